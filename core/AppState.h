@@ -1,0 +1,61 @@
+#pragma once
+// The one program-wide state record: screens talk to each other only through it.
+#include "core/Records.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <array>
+
+constexpr qint16 True = -1;
+constexpr qint16 False = 0;
+
+struct AppState {
+    QString AppPath;
+    qint16 AlarmTime = 0;
+    qint16 LimitTime = 0;
+    qint16 CurrentPassMark = 0;
+    qint16 CurrentLimitTime = 0;
+    qint16 PassMark = 0;
+    qint16 AnswerTiming = 0;
+    qint16 MapPhase = 0;
+    qint16 UseClockStarted = 0;
+    qint16 MenuTourShown = 0;
+    qint16 PlayerCount = 0;
+    qint16 CurrentPlayer = 0;
+    qint16 CurrentKind = 0;
+    QString VersionText;
+    QString CurrentName;
+    // The problem slots; index 0 is never used so the tables read 1-based.
+    std::array<std::array<qint16, 11>, 6> SlotNumbers{};  // [i 1..5][n 1..10]
+    std::array<QString, 11> SlotQuestion;
+    std::array<qint16, 11> SlotKind{};
+    std::array<std::array<QString, 11>, 3> SlotHint;     // [i 1..2][n]
+    std::array<std::array<QString, 11>, 3> SlotGiven;
+    std::array<std::array<QString, 11>, 3> SlotCorrect;
+    std::array<qint16, 11> SlotResult{};
+    QDateTime UseStartTime;
+    QTime StudyStartTime;
+    qint16 ElapsedSeconds = 0;
+    qint16 AnsweredCount = 0;
+    qint16 CorrectCount = 0;
+    qint16 CurrentMode = 0;
+    qint16 ReviewMode = 0;
+    qint16 DebugMode = 0;
+    QString SettingsFile;
+    std::array<PlaceRecord, 26> Places{};   // 1..25
+    std::array<PlayerRecord, 6> Players{};  // 1..5
+    std::array<OrderRecord, 26> KindOrder{}; // 1..25
+    qint16 ProblemNo = 0;
+    qint16 LastDraw1 = 0;
+    qint16 LastDraw2 = 0;
+    qint16 LastDraw3 = 0;
+    qint16 LastDraw4 = 0;
+    qint16 LastDraw5 = 0;
+    // Set when the players file existed but could not be read at start: saving
+    // then would replace every name with whatever little was read.
+    bool PlayersUnreadable = false;
+};
+
+// The running program's state; tests reset it with `App() = AppState{}`.
+AppState &App();

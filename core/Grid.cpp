@@ -1,0 +1,83 @@
+#include "core/Grid.h"
+
+#include "core/Layout.h"
+
+#include <QHeaderView>
+
+Grid::Grid(int rows, int cols, QWidget *parent) : QTableWidget(rows, cols, parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(24, 24));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (r == 0 || c == 0)
+                ItemAt(r, c)->setBackground(palette().button());
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        row_ = row2_ = r;
+        col_ = col2_ = c;
+        emit Clicked();
+    });
+}
+
+int Grid::WidthTwips() const { return width() * TwipsPerPixel; }
+int Grid::HeightTwips() const { return height() * TwipsPerPixel; }
+void Grid::SetColWidth(int col, int twips) { setColumnWidth(col, Px(twips)); }
+void Grid::SetRowHeight(int row, int twips) { QTableWidget::setRowHeight(row, Px(twips)); }
+
+void Grid::SetCell(int row, int col)
+{
+    row_ = row2_ = row;
+    col_ = col2_ = col;
+}
+
+void Grid::SetRange(int row2, int col2)
+{
+    row2_ = row2;
+    col2_ = col2;
+}
+
+QTableWidgetItem *Grid::ItemAt(int row, int col)
+{
+    QTableWidgetItem *it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+void Grid::SetCellText(const QString &text) { ItemAt(row_, col_)->setText(text); }
+
+QString Grid::CellText(int row, int col) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void Grid::SetRangeAlignment(Qt::Alignment alignment)
+{
+    for (int r = qMin(row_, row2_); r <= qMax(row_, row2_); ++r)
+        for (int c = qMin(col_, col2_); c <= qMax(col_, col2_); ++c)
+            ItemAt(r, c)->setTextAlignment(alignment | Qt::AlignVCenter);
+}
+
+void Grid::SetCellPicture(const QPixmap &picture) { ItemAt(row_, col_)->setIcon(QIcon(picture)); }
+
+QPixmap Grid::CellPicture(int row, int col) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it && !it->icon().isNull() ? it->icon().pixmap(iconSize()) : QPixmap();
+}
+
+void Grid::SetRedraw(bool on)
+{
+    setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
+}

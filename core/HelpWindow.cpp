@@ -1,0 +1,44 @@
+#include "core/HelpWindow.h"
+
+#include "core/AppState.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow() : browser_(new QTextBrowser(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("もれぽ１ ヘルプ"));
+    auto *layout = new QVBoxLayout(this);
+    auto *contents = new QPushButton(QStringLiteral("もくじ"), this);
+    contents->setObjectName(QStringLiteral("cmdContents"));
+    connect(contents, &QPushButton::clicked, this, [this] { openTopic(0); });
+    layout->addWidget(contents, 0, Qt::AlignLeft);
+    layout->addWidget(browser_);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenLinks(true);
+    resize(640, 520);
+}
+
+QString HelpWindow::TopicFile(int topic)
+{
+    const QString name = topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
+    return App().AppPath + QStringLiteral("/help/") + name;
+}
+
+void HelpWindow::openTopic(int topic)
+{
+    QString file = TopicFile(topic);
+    if (!QFileInfo::exists(file))
+        file = TopicFile(0);
+    if (QFileInfo::exists(file))
+        browser_->setSource(QUrl::fromLocalFile(file));
+    else
+        browser_->setHtml(QStringLiteral("<p>ヘルプのファイルがみつかりません。</p>"));
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,125 @@
+#include "core/IniFile.h"
+
+#include "core/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
+namespace {
+
+// The reader hands back at most this many characters, like its 127-byte buffer.
+constexpr int ValueLimit = 126;
+
+QList<QByteArray> ReadLines(const QString &path, QByteArray *eol)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = file.readAll();
+    *eol = all.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    QList<QByteArray> lines = all.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
+bool IsSection(const QByteArray &line, QByteArray *name)
+{
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('[') || !t.contains(']'))
+        return false;
+    *name = t.mid(1, t.indexOf(']') - 1).trimmed();
+    return true;
+}
+
+bool SplitKey(const QByteArray &line, QByteArray *key, QByteArray *value)
+{
+    const QByteArray t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(';'))
+        return false;
+    const qsizetype eq = t.indexOf('=');
+    if (eq < 0)
+        return false;
+    *key = t.left(eq).trimmed();
+    *value = t.mid(eq + 1).trimmed();
+    return true;
+}
+
+bool SameName(const QByteArray &a, const QString &b)
+{
+    return QString::compare(FromCp932(a), b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QByteArray Unquote(QByteArray v)
+{
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+}  // namespace
+
+QString ReadProfileString(const QString &path, const QString &section, const QString &key,
+                          const QString &fallback)
+{
+    QByteArray eol;
+    bool inSection = false;
+    for (const QByteArray &line : ReadLines(path, &eol)) {
+        QByteArray name, k, v;
+        if (IsSection(line, &name)) {
+            inSection = SameName(name, section);
+        } else if (inSection && SplitKey(line, &k, &v) && SameName(k, key)) {
+            return FromCp932(Unquote(v)).left(ValueLimit);
+        }
+    }
+    return fallback.left(ValueLimit);
+}
+
+bool WriteProfileString(const QString &path, const QString &section, const QString &key,
+                        const QString &value)
+{
+    QByteArray eol = "\n";
+    QList<QByteArray> lines = ReadLines(path, &eol);
+    const QByteArray newLine = ToCp932(key) + '=' + ToCp932(value);
+
+    qsizetype sectionAt = -1, lastKeyAt = -1, keyAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray name, k, v;
+        if (IsSection(lines[i], &name)) {
+            if (sectionAt >= 0)
+                break;  // the first matching section is the one written
+            if (SameName(name, section))
+                sectionAt = lastKeyAt = i;
+        } else if (sectionAt >= 0 && SplitKey(lines[i], &k, &v)) {
+            lastKeyAt = i;
+            if (SameName(k, key)) {
+                keyAt = i;
+                break;
+            }
+        }
+    }
+    if (keyAt >= 0) {
+        lines[keyAt] = newLine;
+    } else if (sectionAt >= 0) {
+        lines.insert(lastKeyAt + 1, newLine);
+    } else {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append('[' + ToCp932(section) + ']');
+        lines.append(newLine);
+    }
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QByteArray &line : lines)
+        file.write(line + eol);
+    return file.commit();
+}

@@ -1,0 +1,58 @@
+#include "core/Pictures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+
+QPixmap LoadPicture(const QString &name, QSize logicalSize, qreal dpr)
+{
+    if (dpr <= 0)
+        dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QSvgRenderer renderer(QStringLiteral(":/pictures/") + name);
+    if (!renderer.isValid() || logicalSize.isEmpty())
+        return QPixmap();
+    QPixmap pixmap(logicalSize * dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+bool StretchPictureFile(QLabel *label, const QString &path)
+{
+    QPixmap source(path);
+    if (source.isNull()) {
+        label->clear();
+        return false;
+    }
+    const qreal dpr = label->devicePixelRatioF();
+    QPixmap scaled = source.scaled(label->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    label->setPixmap(scaled);
+    return true;
+}
+
+void SetPicture(QLabel *label, const QString &name)
+{
+    label->setPixmap(LoadPicture(name, label->size(), label->devicePixelRatioF()));
+}
+
+QString PiecePicture(int stretch)
+{
+    static const char *const names[6] = {"piece0_swimring", "piece1_raft", "piece2_canoe",
+                                         "piece3_yacht", "piece4_motorboat", "piece5_ship"};
+    return QString::fromLatin1(names[qBound(0, stretch, 5)]) + QStringLiteral(".svg");
+}
+
+QString ObjectPicture(int object)
+{
+    static const char *const names[13] = {"apple", "mandarin", "lemon", "strawberry", "cake",
+                                          "doughnut", "softcream", "pudding", "banana", "pencil",
+                                          "rabbit", "chick", "cat"};
+    const int i = qBound(0, object, 12);
+    return QStringLiteral("object%1_%2.svg").arg(i, 2, 10, QLatin1Char('0')).arg(QLatin1String(names[i]));
+}

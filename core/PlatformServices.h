@@ -1,0 +1,58 @@
+#pragma once
+// The real platform services that the program installs at start-up.
+#include "core/Services.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
+#include <QRandomGenerator>
+
+class QSoundEffect;
+class HelpWindow;
+
+class PlatformSound : public SoundService {
+public:
+    void play(const QString &path, bool synchronous) override;
+
+private:
+    QHash<QString, QPointer<QSoundEffect>> effects_;
+    QPointer<QSoundEffect> playing_;
+};
+
+class PlatformMessages : public MessageService {
+public:
+    void inform(QWidget *parent, const QString &text, const QString &title) override;
+    bool askYesNo(QWidget *parent, const QString &text, const QString &title) override;
+};
+
+class PlatformHelp : public HelpService {
+public:
+    void show(QWidget *parent, int topic) override;
+
+private:
+    QPointer<HelpWindow> window_;
+};
+
+class PlatformClock : public ClockService {
+public:
+    PlatformClock() { started_.start(); }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    qint64 monotonicMs() override { return started_.elapsed(); }
+
+private:
+    QElapsedTimer started_;
+};
+
+class PlatformRandom : public RandomSource {
+public:
+    void reseed() override;
+    double next() override { return generator_.generateDouble(); }
+
+private:
+    QRandomGenerator generator_{quint32(QDateTime::currentMSecsSinceEpoch())};
+};
+
+class PlatformWait : public WaitService {
+public:
+    void pauseStep() override;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The fixed-length records of the program's data files, as held in memory.
+#include <QString>
+#include <QtGlobal>
+
+struct PlayerRecord {
+    qint16 Reserved = 0;
+    qint16 Laps = 0;
+    qint16 Position = 0;
+    QString Name;  // as stored: padded with half-width spaces to 12 bytes
+    qint16 PracticeTaken = 0;
+    qint16 PracticePassed = 0;
+    qint16 TestsTaken = 0;
+    qint16 TestsPassed = 0;
+    bool operator==(const PlayerRecord &) const = default;
+};
+
+struct HistoryRecord {
+    qint16 Mode = 0;  // 1 test, 2 practice
+    qint16 Kind = 0;
+    QString Stamp;    // "yyyymmdd hhmmss "
+    qint16 ProblemCount = 0;
+    qint16 Answered = 0;
+    qint16 Correct = 0;
+    qint16 Seconds = 0;
+    qint16 Passed = 0;  // -1 passed, 0 not
+    bool operator==(const HistoryRecord &) const = default;
+};
+
+struct PlaceRecord {
+    qint16 Reserved = 0;
+    qint16 X = 0;
+    qint16 Y = 0;
+    bool operator==(const PlaceRecord &) const = default;
+};
+
+struct OrderRecord {
+    qint16 Reserved = 0;
+    qint16 Kind = 0;
+    bool operator==(const OrderRecord &) const = default;
+};
+
+constexpr int PlayerRecordLength = 28;
+constexpr int HistoryRecordLength = 30;
+constexpr int PlaceRecordLength = 6;
+constexpr int OrderRecordLength = 4;
+constexpr int NameBytes = 12;
+
+constexpr int StartPointX = 3480;
+constexpr int StartPointY = 1080;

@@ -1,0 +1,76 @@
+#pragma once
+// The platform boundary: sound, message boxes, help, clock, random source and
+// waits. Screens reach them only through here; tests install fakes.
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Asynchronous play cuts off the sound still playing; synchronous play
+    // returns once the clip's length has passed. A bad file is silent.
+    virtual void play(const QString &path, bool synchronous) = 0;
+};
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual void inform(QWidget *parent, const QString &text, const QString &title) = 0;
+    virtual bool askYesNo(QWidget *parent, const QString &text, const QString &title) = 0;
+};
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    // topic 0 opens the contents.
+    virtual void show(QWidget *parent, int topic) = 0;
+};
+
+class ClockService {
+public:
+    virtual ~ClockService() = default;
+    virtual QDateTime now() = 0;
+    virtual qint64 monotonicMs() = 0;  // never goes back, not even at midnight
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;   // from the clock
+    virtual double next() = 0;   // uniform in [0, 1)
+};
+
+class WaitService {
+public:
+    virtual ~WaitService() = default;
+    virtual void pauseStep() = 0;  // 0.15 s, no event runs meanwhile
+};
+
+// The title of every message box but one.
+inline const QString MessageTitle = QStringLiteral("もれぽになれるかな!?");
+
+namespace Services {
+SoundService &sound();
+MessageService &messages();
+HelpService &help();
+ClockService &clock();
+RandomSource &random();
+WaitService &wait();
+
+void install(std::unique_ptr<SoundService> service);
+void install(std::unique_ptr<MessageService> service);
+void install(std::unique_ptr<HelpService> service);
+void install(std::unique_ptr<ClockService> service);
+void install(std::unique_ptr<RandomSource> service);
+void install(std::unique_ptr<WaitService> service);
+// The real ones, for the program.
+void installPlatform();
+}  // namespace Services
+
+// Convenience for the common calls.
+void PlaySound(const QString &fileName, bool synchronous = false);  // AppPath + "/" + fileName
+void ShowMessage(QWidget *parent, const QString &text, const QString &title = MessageTitle);
+bool AskYesNo(QWidget *parent, const QString &text, const QString &title = MessageTitle);

@@ -1,0 +1,76 @@
+#include "core/Settings.h"
+
+#include "core/AppState.h"
+#include "core/IniFile.h"
+
+#include <QDir>
+#include <QLocale>
+#include <cmath>
+
+static const char *const SettingsSection = "Morepo1";
+
+QString SettingsFilePath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    const QString name = App().SettingsFile.isEmpty() ? QStringLiteral("MOREPO.DAT") : App().SettingsFile;
+    return base + QStringLiteral("/morepo1/") + name;
+}
+
+QString ReadSetting(const QString &key, const QString &fallback)
+{
+    return ReadProfileString(SettingsFilePath(), SettingsSection, key, fallback);
+}
+
+bool WriteSetting(const QString &key, const QString &value)
+{
+    return WriteProfileString(SettingsFilePath(), SettingsSection, key, value);
+}
+
+bool ReadNumber(const QString &text, qint16 *number)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    const double rounded = std::nearbyint(value);  // default rounding: halves to even
+    if (rounded < -32768 || rounded > 32767)
+        return false;
+    *number = qint16(rounded);
+    return true;
+}
+
+QString MakeVersionText(int major, int minor, int revision)
+{
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+namespace {
+
+// A value that is no number or lies outside its range takes the key's default,
+// so one bad line never leaves a time limit or pass mark of 0 behind it.
+qint16 ReadRanged(const char *key, qint16 fallback, int low, int high)
+{
+    qint16 value = 0;
+    if (!ReadNumber(ReadSetting(QString::fromLatin1(key), QString::number(fallback)), &value))
+        return fallback;
+    return (value < low || value > high) ? fallback : value;
+}
+
+}  // namespace
+
+void LoadSettings()
+{
+    AppState &app = App();
+    app.VersionText = MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH);
+    app.DebugMode = ReadRanged("Debug", 0, -32768, 32767);
+    app.LimitTime = ReadRanged("LimitTime", 20, 1, 60);
+    qint16 mark = 0;
+    if (!ReadNumber(ReadSetting(QStringLiteral("ChallengeMark1"), QStringLiteral("0")), &mark) || mark == 0
+        || mark < 60 || mark > 100)
+        mark = 60;
+    app.PassMark = mark;
+    app.AlarmTime = ReadRanged("AlarmTime", 60, 1, 100);
+    app.AnswerTiming = ReadRanged("AnswerTiming", 2, 1, 3);
+}

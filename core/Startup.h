@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// The start-up steps after the single-copy check: program directory, settings
+// file, help, settings and data files. Each step runs even when one before failed.
+void RunStartup(const QString &programDir);

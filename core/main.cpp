@@ -1,0 +1,23 @@
+#include "core/Layout.h"
+#include "core/Services.h"
+#include "core/SingleInstance.h"
+#include "core/Startup.h"
+#include "navigation/frmMenu.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    SingleInstance instance;
+    if (!instance.Claim())
+        return 0;  // the running copy has come forward; touch nothing
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, &BringScreenForward);
+
+    QApplication::setQuitOnLastWindowClosed(false);  // the menu's end quits
+    Services::installPlatform();
+    RegisterFonts();
+    RunStartup(QCoreApplication::applicationDirPath());
+    (new frmMenu())->show();
+    return app.exec();
+}

@@ -1,0 +1,233 @@
+#include "navigation/frmMenu.h"
+
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/FormTimer.h"
+#include "core/Layout.h"
+#include "core/Module1.h"
+#include "core/Pictures.h"
+#include "core/Services.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <cmath>
+
+int frmMenu::MenuTick = 0;
+int frmMenu::TourStep = 0;
+
+void frmMenu::ResetRunState()
+{
+    MenuTick = 0;
+    TourStep = 0;
+}
+
+namespace {
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
+                  double points, const QColor &colour, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    SetMark(label, "1");
+    QFont font(DesignFace);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    MoveTwips(label, left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &tip,
+                        int left, int top, int width, int height, double points)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    SetMark(button, "1");
+    QFont font(DesignFace);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    button->setFont(font);
+    button->setCursor(Qt::PointingHandCursor);
+    PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+}  // namespace
+
+frmMenu::frmMenu()
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Img_Island = new QLabel(this);
+    Img_Island->setObjectName(QStringLiteral("Img_Island"));
+    SetMark(Img_Island, "2");
+    PlaceTwips(Img_Island, 0, 0, 9660, 7320);
+
+    lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("もれぽになれるかな!?"), 360, 120, 26,
+                         QColor(0, 0, 160), true);
+    lblSubTitle = MakeLabel(this, "lblSubTitle", QStringLiteral("ぽむぽむじま１しゅう"), 720, 720, 15,
+                            QColor(200, 40, 90), true);
+    const QString credits[3] = {QStringLiteral("え・おと・プログラム"), QStringLiteral("もれぽ１せいさくチーム"),
+                                QStringLiteral("(C) 2026 もれぽ１ ")};
+    for (int i = 0; i < 3; ++i) {
+        lblCredit[i] = MakeLabel(this, "lblCredit", credits[i], 6240, 6360 + i * 270, 9, QColor(20, 40, 90));
+        lblCredit[i]->setObjectName(QStringLiteral("lblCredit%1").arg(i + 1));
+    }
+
+    cmdStudy = MakeButton(this, "cmdStudy", QStringLiteral("べんきょう"), QStringLiteral("べんきょうをする"),
+                          7560, 1440, 1920, 720, 15);
+    cmdSeiseki = MakeButton(this, "cmdSeiseki", QStringLiteral("せいせき"), QStringLiteral("せいせきをみる"),
+                            7560, 2400, 1920, 720, 15);
+    cmdSettei = MakeButton(this, "cmdSettei", QStringLiteral("設定"),
+                           QStringLiteral("なまえのとうろくなどをする。お父さんやお母さんにやってもらおうね。"),
+                           7560, 3360, 1920, 720, 15);
+    cmdHelp = MakeButton(this, "cmdHelp", QStringLiteral("?"), QStringLiteral("ヘルプをひょうじします"),
+                         7560, 4320, 720, 720, 18);
+    cmdHelp->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
+    cmdEnd = MakeButton(this, "cmdEnd", QStringLiteral("おわり"), QStringLiteral("もれぽをおわりにします"),
+                        7560, 5280, 1920, 720, 15);
+
+    for (int i = 0; i < 6; ++i) {
+        Img_Pic[i] = new QLabel(this);
+        Img_Pic[i]->setObjectName(QStringLiteral("Img_Pic(%1)").arg(i));
+        SetMark(Img_Pic[i], "2");
+        PlaceTwips(Img_Pic[i], 0, 0, 480, 480);
+        SetPicture(Img_Pic[i], PiecePicture(i));
+        Img_Pic[i]->hide();
+    }
+    Img_Disp = new QLabel(this);
+    Img_Disp->setObjectName(QStringLiteral("Img_Disp"));
+    SetMark(Img_Disp, "2");
+    PlaceTwips(Img_Disp, 0, 0, 480, 480);
+    Img_Disp->hide();
+
+    Timer1 = new FormTimer(this, 50, [this] { Timer1_Timer(); });
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new FormTimer(this, 800, [this] { Timer2_Timer(); });
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+
+    connect(cmdStudy, &QPushButton::clicked, this, [] {});     // player selection comes with its screen
+    connect(cmdSeiseki, &QPushButton::clicked, this, [] {});   // record table comes with its screen
+    connect(cmdSettei, &QPushButton::clicked, this, [] {});    // settings come with their screen
+    connect(cmdHelp, &QPushButton::clicked, this, &Form::ShowHelp);
+    connect(cmdEnd, &QPushButton::clicked, this, &frmMenu::cmdEnd_Click);
+
+    Load();
+}
+
+QString frmMenu::AlarmText(int alarmTime)
+{
+    return QStringLiteral("はじめてから、 ") + QString::number(alarmTime)
+           + QStringLiteral(" ぷん いじょうすぎたよ。\nもう、やめようね。");
+}
+
+void frmMenu::Load()
+{
+    AppState &app = App();
+    if (app.UseClockStarted != 1) {
+        app.UseClockStarted = 1;
+        app.UseStartTime = Services::clock().now();
+    }
+    StretchPictureFile(Img_Island, app.AppPath + QStringLiteral("/Morepo1.bmp"));
+    lblCredit[2]->setText(lblCredit[2]->text() + QStringLiteral("Ver ") + app.VersionText);
+    lblCredit[2]->adjustSize();
+    ScaleLayout(this);
+    for (QLabel *label : findChildren<QLabel *>())
+        if (Mark(label) == QLatin1String("1"))
+            label->adjustSize();
+    const bool players = app.PlayerCount != 0;
+    cmdStudy->setEnabled(players);
+    cmdSeiseki->setEnabled(players);
+
+    const qint64 minutes = app.UseStartTime.secsTo(Services::clock().now()) / 60;
+    if (minutes > app.AlarmTime)
+        ShowMessage(this, AlarmText(app.AlarmTime));
+    Timer1->start();
+}
+
+void frmMenu::Timer1_Timer()
+{
+    MenuTick = MenuTick == 480 ? 0 : MenuTick + 1;
+    switch (MenuTick) {
+    case 4:
+        if (App().MenuTourShown == 0) {
+            App().MenuTourShown = True;
+            StartTour();
+        }
+        break;
+    case 48: {
+        Services::random().reseed();
+        // One chance in three: r × 3 rounded, halves to even, is 1.
+        if (std::nearbyint(Services::random().next() * 3) == 1)
+            StartTour();
+        break;
+    }
+    case 167: case 291: case 408:
+        Services::random().reseed();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMenu::StartTour()
+{
+    TourStep = 0;
+    Timer2->start();
+}
+
+int frmMenu::PictureOfStep(int step)
+{
+    if (step <= 4)
+        return 0;
+    return qMin(5, (step - 1) / 4);
+}
+
+void frmMenu::Timer2_Timer()
+{
+    Timer1->stop();
+    Img_Disp->hide();
+    Img_Disp->setPixmap(Img_Pic[PictureOfStep(TourStep)]->pixmap());
+    Img_Disp->setProperty("picture", PictureOfStep(TourStep));
+    if (TourStep == 0)
+        MoveTwips(Img_Disp, StartPointX, StartPointY);
+    else
+        MoveTwips(Img_Disp, App().Places[TourStep].X, App().Places[TourStep].Y);
+    Img_Disp->show();
+    if (TourStep != 25) {
+        ++TourStep;
+        return;
+    }
+    QPointer<frmMenu> self(this);
+    Pause(3);
+    if (!self || IsUnloading())
+        return;  // the child left the menu meanwhile: the tour ends with it
+    Img_Disp->hide();
+    TourStep = 0;
+    EndTour();
+}
+
+void frmMenu::EndTour()
+{
+    Timer2->stop();
+    QPointer<frmMenu> self(this);
+    Pause(1);
+    if (!self || IsUnloading())
+        return;
+    Timer1->start();
+}
+
+void frmMenu::cmdEnd_Click()
+{
+    SavePlayers();
+    Timer1->stop();
+    Timer2->stop();
+    Unload();
+    QApplication::quit();
+}

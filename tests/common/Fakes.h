@@ -1,0 +1,79 @@
+#pragma once
+// Doubles for the platform boundary only: sound, message boxes, help, clock,
+// random source and waits. They record what the program asked of them.
+#include "core/Services.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+struct SoundCall {
+    QString path;
+    bool synchronous;
+};
+
+class FakeSound : public SoundService {
+public:
+    void play(const QString &path, bool synchronous) override { calls.append({path, synchronous}); }
+    QStringList fileNames() const;  // the file names played, in order
+    QList<SoundCall> calls;
+};
+
+struct MessageCall {
+    QString text;
+    QString title;
+    bool question;
+};
+
+class FakeMessages : public MessageService {
+public:
+    void inform(QWidget *, const QString &text, const QString &title) override
+    {
+        calls.append({text, title, false});
+    }
+    bool askYesNo(QWidget *, const QString &text, const QString &title) override
+    {
+        calls.append({text, title, true});
+        return answers.isEmpty() ? false : answers.dequeue();
+    }
+    QList<MessageCall> calls;
+    QQueue<bool> answers;  // Yes = true; No when the script has run out
+};
+
+class FakeHelp : public HelpService {
+public:
+    void show(QWidget *, int topic) override { topics.append(topic); }
+    QList<int> topics;
+};
+
+class FakeClock : public ClockService {
+public:
+    QDateTime now() override { return start.addMSecs(elapsedMs); }
+    qint64 monotonicMs() override { return elapsedMs; }
+    void advance(qint64 ms) { elapsedMs += ms; }
+    QDateTime start{QDate(2026, 6, 1), QTime(9, 0, 0)};
+    qint64 elapsedMs = 0;
+};
+
+class ScriptedRandom : public RandomSource {
+public:
+    void reseed() override { ++reseeds; }
+    double next() override { return values.isEmpty() ? 0.0 : values.dequeue(); }
+    QQueue<double> values;
+    int reseeds = 0;
+};
+
+class FakeWait : public WaitService {
+public:
+    explicit FakeWait(FakeClock *clock) : clock_(clock) {}
+    void pauseStep() override
+    {
+        ++steps;
+        clock_->advance(150);
+    }
+    int steps = 0;
+
+private:
+    FakeClock *clock_;
+};
