@@ -29,7 +29,8 @@ void Form::Unload()
     if (unloading_)
         return;
     unloading_ = true;
-    close();
+    if (!inCloseEvent_)
+        close();  // inside closeEvent the event itself is accepted instead
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -38,8 +39,10 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    event->ignore();
+    inCloseEvent_ = true;
     BackAction();
+    inCloseEvent_ = false;
+    event->setAccepted(unloading_);
 }
 
 void ShowScreen(QWidget *next, Form *current)

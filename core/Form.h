@@ -20,6 +20,7 @@ protected:
 
 private:
     bool unloading_ = false;
+    bool inCloseEvent_ = false;
 };
 
 // Shows the next screen, then unloads the current one.

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 struct SoundCall {
     QString path;
@@ -71,8 +72,11 @@ public:
     {
         ++steps;
         clock_->advance(150);
+        if (onStep)
+            onStep(steps);
     }
     int steps = 0;
+    std::function<void(int)> onStep;  // lets a test act in the middle of a wait
 
 private:
     FakeClock *clock_;

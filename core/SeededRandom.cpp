@@ -1,0 +1,6 @@
+#include "core/SeededRandom.h"
+
+double SeededRandom::next()
+{
+    return generator_.generateDouble();
+}

@@ -1,0 +1,274 @@
+// The data files: record layouts, the load with its recount, the stored history
+// and the players written back.
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/TextCodec.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray Ints(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values) {
+        char b[2];
+        qToLittleEndian<qint16>(qint16(v), b);
+        out.append(b, 2);
+    }
+    return out;
+}
+
+QByteArray PlayerBytes(const QString &name, std::initializer_list<int> head, std::initializer_list<int> tallies)
+{
+    return Ints(head) + Ints({12}) + ToCp932(name).leftJustified(12, ' ') + Ints(tallies);
+}
+
+QByteArray History(int mode, int kind, int passed, int correct = 10)
+{
+    return Ints({mode, kind}) + QByteArray("20260601 090000 ") + Ints({10, 10, correct, 300, passed});
+}
+
+}  // namespace
+
+class TestDataFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void playerRecordLayout()
+    {
+        PlayerRecord p;
+        p.Reserved = 7;
+        p.Laps = 1;
+        p.Position = 3;
+        p.Name = QStringLiteral("はなこ");
+        p.PracticeTaken = 4;
+        p.PracticePassed = 2;
+        p.TestsTaken = 5;
+        p.TestsPassed = 3;
+        const QByteArray bytes = EncodePlayer(p);
+        QCOMPARE(bytes, PlayerBytes(QStringLiteral("はなこ"), {7, 1, 3}, {4, 2, 5, 3}));
+        QCOMPARE(bytes.size(), PlayerRecordLength);
+        QCOMPARE(DecodePlayer(bytes).Name, QStringLiteral("はなこ      "));
+    }
+
+    void namesKeepTheWindowsCharacters()
+    {
+        // ～ and ① have no form in strict Shift-JIS but do in code page 932.
+        PlayerRecord p;
+        p.Name = QStringLiteral("①～");
+        QCOMPARE(EncodePlayer(p).mid(8, 4), QByteArray("\x87\x40\x81\x60"));
+        QCOMPARE(DecodePlayer(EncodePlayer(p)).Name.trimmed(), QStringLiteral("①～"));
+    }
+
+    void shortNameLengthPrefix()
+    {
+        // A name stored with fewer than 12 bytes has its counts right after it.
+        const QByteArray bytes = Ints({0, 0, 0, 4}) + QByteArray("abcd") + Ints({1, 2, 3, 4}) + QByteArray(8, '\0');
+        const PlayerRecord p = DecodePlayer(bytes);
+        QCOMPARE(p.Name, QStringLiteral("abcd"));
+        QCOMPARE(p.TestsPassed, qint16(4));
+    }
+
+    void playerCount_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << 0 << 0 << 0;
+        QTest::newRow("two") << 2 << 0 << 2;
+        QTest::newRow("seven records, five players") << 7 << 0 << 5;
+        QTest::newRow("torn last record") << 2 << 13 << 2;
+    }
+    void playerCount()
+    {
+        QFETCH(int, records);
+        QFETCH(int, extraBytes);
+        QFETCH(int, count);
+        TestEnvironment env;
+        QByteArray bytes;
+        for (int i = 0; i < records; ++i)
+            bytes += PlayerBytes(QStringLiteral("p%1").arg(i), {0, 0, 0}, {0, 0, 0, 0});
+        bytes += QByteArray(extraBytes, 'x');
+        env.writeFile(QStringLiteral("Player1.dat"), bytes);
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), count);
+    }
+
+    void missingFilesAreCreatedEmpty()
+    {
+        TestEnvironment env;
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), 0);
+        QVERIFY(QFile::exists(env.path(QStringLiteral("Player1.dat"))));
+        QVERIFY(QFile::exists(env.path(QStringLiteral("place1.dat"))));
+    }
+
+    void placesAndOrderLoad()
+    {
+        TestEnvironment env;
+        QByteArray places, order;
+        for (int i = 1; i <= 26; ++i)
+            places += Ints({0, 100 * i, 50 * i});
+        for (int i = 1; i <= 25; ++i)
+            order += Ints({9, 26 - i});
+        env.writeFile(QStringLiteral("place1.dat"), places);
+        env.writeFile(QStringLiteral("Order1.dat"), order + QByteArray("\x01", 1));
+        LoadData();
+        QCOMPARE(App().Places[25], (PlaceRecord{0, 2500, 1250}));
+        QCOMPARE(App().KindOrder[1], (OrderRecord{9, 25}));
+        QCOMPARE(App().KindOrder[25], (OrderRecord{9, 1}));
+    }
+
+    void recount_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QList<int>>("tallies");  // Laps, Position, PracticeTaken, PracticePassed, TestsTaken, TestsPassed
+        QByteArray sevenThenFail;
+        for (int k = 1; k <= 7; ++k)
+            sevenThenFail += History(1, k, -1);
+        sevenThenFail += History(1, 8, 0, 3);
+        QTest::newRow("passed 1..7, failed 8") << sevenThenFail << QList<int>{0, 7, 0, 0, 8, 7};
+        QTest::newRow("lap ends on start") << (History(1, 24, -1) + History(1, 25, -1)) << QList<int>{1, 0, 0, 0, 2, 2};
+        QTest::newRow("after a lap") << (History(1, 25, -1) + History(1, 1, -1) + History(1, 25, -1) + History(1, 1, -1))
+                                     << QList<int>{2, 1, 0, 0, 4, 4};
+        QTest::newRow("practice never moves") << (History(1, 3, -1) + History(2, 25, -1) + History(2, 9, 0))
+                                              << QList<int>{0, 3, 2, 1, 1, 1};
+        QTest::newRow("other modes and torn tail") << (History(7, 5, -1) + History(1, 2, -1) + QByteArray(29, '\x01'))
+                                                   << QList<int>{0, 2, 0, 0, 1, 1};
+        QTest::newRow("no history") << QByteArray() << QList<int>{0, 0, 0, 0, 0, 0};
+    }
+    void recount()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(QList<int>, tallies);
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("たろう"), {5, 9, 9}, {9, 9, 9, 9}));
+        env.writeFile(QStringLiteral("Kiroku10.dat"), history);
+        LoadData();
+        const PlayerRecord &p = App().Players[1];
+        QCOMPARE((QList<int>{p.Laps, p.Position, p.PracticeTaken, p.PracticePassed, p.TestsTaken, p.TestsPassed}), tallies);
+        QCOMPARE(p.Reserved, qint16(5));
+        QCOMPARE(p.Name.trimmed(), QStringLiteral("たろう"));
+    }
+
+    void damagedFilesNeverCrash()
+    {
+        TestEnvironment env;
+        QByteArray noise;
+        for (int i = 0; i < 1001; ++i)
+            noise += char((i * 7919 + 13) % 256);
+        for (const char *name : {"Player1.dat", "Kiroku10.dat", "Kiroku11.dat", "place1.dat", "Order1.dat"})
+            env.writeFile(QString::fromLatin1(name), noise);
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), 5);
+        QCOMPARE(ReadHistory(1).size(), 1001 / 30);
+    }
+
+    void historyFileNames()
+    {
+        TestEnvironment env;
+        QCOMPARE(HistoryFileName(1), env.path(QStringLiteral("Kiroku10.dat")));
+        QCOMPARE(HistoryFileName(5), env.path(QStringLiteral("Kiroku14.dat")));
+    }
+
+    void saveHistoryRecordBytesAndStamp()
+    {
+        TestEnvironment env;
+        env.clock->start = QDateTime(QDate(2026, 6, 1), QTime(21, 5, 3));
+        AppState &app = App();
+        app.PlayerCount = 1;
+        app.CurrentPlayer = 1;
+        app.CurrentMode = 1;
+        app.CurrentKind = 4;
+        app.AnsweredCount = 9;
+        app.CorrectCount = 8;
+        app.ElapsedSeconds = 754;
+        SaveHistory(True);
+        QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")),
+                 Ints({1, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, -1}));
+        QCOMPARE(app.Players[1].Position, qint16(4));
+        QCOMPARE(app.Players[1].TestsTaken, qint16(1));
+        QCOMPARE(app.Players[1].TestsPassed, qint16(1));
+
+        app.CurrentMode = 2;
+        SaveHistory(False);
+        QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")).mid(30), Ints({2, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, 0}));
+        QCOMPARE(app.Players[1].PracticeTaken, qint16(1));
+        QCOMPARE(app.Players[1].PracticePassed, qint16(0));
+    }
+
+    void saveHistoryOfLastKindCompletesLap()
+    {
+        TestEnvironment env;
+        AppState &app = App();
+        app.PlayerCount = app.CurrentPlayer = 1;
+        app.Players[1].Position = 24;
+        app.CurrentMode = 1;
+        app.CurrentKind = 25;
+        SaveHistory(True);
+        QCOMPARE(app.Players[1].Laps, qint16(1));
+        QCOMPARE(app.Players[1].Position, qint16(0));
+    }
+
+    void saveHistoryAppendsAfterEveryWholeRecord()
+    {
+        // A record of another mode is not counted in the tallies, yet must survive.
+        TestEnvironment env;
+        const QByteArray stored = History(1, 1, -1) + History(3, 1, -1) + History(2, 5, 0);
+        env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("a"), {0, 0, 0}, {0, 0, 0, 0}));
+        env.writeFile(QStringLiteral("Kiroku10.dat"), stored + QByteArray(7, 'x'));
+        LoadData();
+        App().CurrentPlayer = 1;
+        App().CurrentMode = 2;
+        App().CurrentKind = 6;
+        SaveHistory(False);
+        const QByteArray after = env.readFile(QStringLiteral("Kiroku10.dat"));
+        QCOMPARE(after.size(), 4 * 30);
+        QCOMPARE(after.left(90), stored);
+        QCOMPARE(DecodeHistory(after.mid(90)).Kind, qint16(6));
+    }
+
+    void savePlayersAfterDeletion()
+    {
+        TestEnvironment env;
+        QByteArray three;
+        for (const char *name : {"a", "b", "c"})
+            three += PlayerBytes(QString::fromLatin1(name), {0, 0, 0}, {0, 0, 0, 0});
+        env.writeFile(QStringLiteral("Player1.dat"), three);
+        LoadData();
+        App().Players[2] = App().Players[3];
+        App().PlayerCount = 2;
+        QVERIFY(SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), three.left(28) + three.mid(56));
+        App().PlayerCount = 0;
+        QVERIFY(SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")).size(), 0);
+    }
+
+    void unreadablePlayersFileIsNotOverwritten()
+    {
+        // A players file that exists but cannot be read marks the names as unknown...
+        TestEnvironment env;
+        QDir(env.programDir()).mkdir(QStringLiteral("Player1.dat"));
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), 0);
+        QVERIFY(App().PlayersUnreadable);
+    }
+
+    void namesUnknownAtStartAreNotSaved()
+    {
+        // ...and then the end of the program leaves the file as it was.
+        TestEnvironment env;
+        const QByteArray original = PlayerBytes(QStringLiteral("a"), {0, 0, 0}, {0, 0, 0, 0});
+        env.writeFile(QStringLiteral("Player1.dat"), original);
+        App().PlayersUnreadable = true;
+        QVERIFY(!SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), original);
+    }
+};
+
+QTEST_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"

@@ -1,0 +1,98 @@
+// The settings file: profile-string reading and writing, defaults and bad values.
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/Settings.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsFileLivesInTheConfigHome()
+    {
+        TestEnvironment env;
+        QCOMPARE(SettingsFilePath(), env.settingsPath());
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(SettingsFilePath(), QDir::homePath() + QStringLiteral("/.config/morepo1/MOREPO.DAT"));
+    }
+
+    void loadSettings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("expected");  // Debug, LimitTime, PassMark, AlarmTime, AnswerTiming
+        QTest::newRow("no file") << QByteArray() << QList<int>{0, 20, 60, 60, 2};
+        QTest::newRow("no keys") << QByteArray("[Morepo1]\n") << QList<int>{0, 20, 60, 60, 2};
+        QTest::newRow("all set") << QByteArray("[Morepo1]\nDebug=1\nLimitTime=15\nChallengeMark1=80\nAlarmTime=30\nAnswerTiming=3\n")
+                                 << QList<int>{1, 15, 80, 30, 3};
+        QTest::newRow("pass mark 0 means 60") << QByteArray("[Morepo1]\nChallengeMark1=0\n") << QList<int>{0, 20, 60, 60, 2};
+        // A bad value takes its own default; the keys after it still count.
+        QTest::newRow("LimitTime abc") << QByteArray("[Morepo1]\nDebug=1\nLimitTime=abc\nChallengeMark1=90\nAlarmTime=45\nAnswerTiming=1\n")
+                                       << QList<int>{1, 20, 90, 45, 1};
+        QTest::newRow("LimitTime 0") << QByteArray("[Morepo1]\nLimitTime=0\nChallengeMark1=70\n") << QList<int>{0, 20, 70, 60, 2};
+        QTest::newRow("empty value") << QByteArray("[Morepo1]\nLimitTime=\n") << QList<int>{0, 20, 60, 60, 2};
+        QTest::newRow("out of range") << QByteArray("[Morepo1]\nLimitTime=61\nChallengeMark1=50\nAlarmTime=101\nAnswerTiming=4\n")
+                                      << QList<int>{0, 20, 60, 60, 2};
+        QTest::newRow("beyond 16 bits") << QByteArray("[Morepo1]\nDebug=40000\nAlarmTime=99999\n") << QList<int>{0, 20, 60, 60, 2};
+        QTest::newRow("spaces, case, halves to even") << QByteArray("[MOREPO1]\nanswertiming=  3\nlimittime = 12.5 \nAlarmTime=13.5\n")
+                                                      << QList<int>{0, 12, 60, 14, 3};
+        QTest::newRow("other section ignored") << QByteArray("[Other]\nLimitTime=5\n[Morepo1]\nAlarmTime=5\n")
+                                               << QList<int>{0, 20, 60, 5, 2};
+        QTest::newRow("comment ignored") << QByteArray("[Morepo1]\n;LimitTime=5\nLimitTime=7\r\n") << QList<int>{0, 7, 60, 60, 2};
+    }
+    void loadSettings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, expected);
+        TestEnvironment env;
+        if (!file.isNull())
+            env.writeSettings(file);
+        LoadSettings();
+        const AppState &a = App();
+        QCOMPARE((QList<int>{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming}), expected);
+        QVERIFY(env.messages->calls.isEmpty());
+    }
+
+    void versionTextComesFromTheBuild()
+    {
+        TestEnvironment env;
+        LoadSettings();
+        QCOMPARE(App().VersionText, MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH));
+        QCOMPARE(MakeVersionText(1, 0, 4), QStringLiteral("1.0.4"));
+    }
+
+    void writeKeepsEverythingElse()
+    {
+        TestEnvironment env;
+        env.writeSettings("; guardian's notes\r\n[other]\r\nLimitTime=5\r\n\r\n[morepo1]\r\nlimittime=20\r\nDebug=1\r\n\r\n[Tail]\r\nx=1\r\n");
+        QVERIFY(WriteSetting(QStringLiteral("LimitTime"), QStringLiteral("30")));
+        QVERIFY(WriteSetting(QStringLiteral("AlarmTime"), QStringLiteral("45")));
+        QFile file(env.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("; guardian's notes\r\n[other]\r\nLimitTime=5\r\n\r\n[morepo1]\r\nLimitTime=30\r\nDebug=1\r\n"
+                                            "AlarmTime=45\r\n\r\n[Tail]\r\nx=1\r\n"));
+        QCOMPARE(ReadSetting(QStringLiteral("LIMITTIME"), QStringLiteral("0")), QStringLiteral("30"));
+    }
+
+    void writeCreatesFileAndSection()
+    {
+        TestEnvironment env;
+        QVERIFY(WriteSetting(QStringLiteral("ChallengeMark1"), QStringLiteral("80")));
+        QCOMPARE(ReadSetting(QStringLiteral("ChallengeMark1"), QStringLiteral("0")), QStringLiteral("80"));
+        QFile file(env.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Morepo1]\nChallengeMark1=80\n"));
+    }
+
+    void readReturnsDefaultWhenAbsent()
+    {
+        TestEnvironment env;
+        env.writeSettings("[Morepo1]\nDebug=\"1\"\n");
+        QCOMPARE(ReadSetting(QStringLiteral("LimitTime"), QStringLiteral("20")), QStringLiteral("20"));
+        QCOMPARE(ReadSetting(QStringLiteral("Debug"), QStringLiteral("0")), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
