@@ -9,7 +9,7 @@
 bool HasGenerator(int kind);
 // Draws problem App().ProblemNo of the kind into its slot (SlotNumbers,
 // SlotQuestion, SlotHint, SlotCorrect) and LastDraw1..5. Returns false, and
-// touches nothing, when the kind has no generator yet.
+// touches nothing, when the kind has no generator yet or ProblemNo is not 1..10.
 bool DrawProblem(int kind);
 
 // draw k..m: floor(r × (m − k + 1)) + k with a fresh r.

@@ -1,0 +1,121 @@
+// What every generator shares: the draw, numbers as text, the object table,
+// counter words, and the table that finds a kind's generator.
+#include "problems/generators/Generators.h"
+
+#include "core/AppState.h"
+#include "core/Services.h"
+#include "problems/generators/Families.h"
+
+#include <cmath>
+
+namespace {
+
+using Generator = void (*)(int kind);
+
+struct KindEntry {
+    int kind;
+    Generator draw;
+};
+
+// A new kind only adds its line here.
+const KindEntry Kinds[] = {
+    {1, DrawCounting},
+    {2, DrawApplesOrMandarins},
+    {3, DrawCounting},
+    {4, DrawApplesOrMandarins},
+    {5, DrawLargest},
+    {15, DrawLargest},
+    {23, DrawLargest},
+};
+
+Generator FindGenerator(int kind)
+{
+    for (const KindEntry &entry : Kinds) {
+        if (entry.kind == kind)
+            return entry.draw;
+    }
+    return nullptr;
+}
+
+const char16_t *const ObjectNames[] = {
+    u"りんご", u"みかん", u"レモン", u"いちご", u"ケーキ", u"ドーナツ", u"アイス",
+    u"プリン", u"バナナ", u"えんぴつ", u"うさぎ", u"ひよこ", u"ねこ",
+};
+
+// The sound of a counter changes with the last digit: 1, 6, 8, 10 take the
+// p-sound, 3 the b-sound; zero itself keeps the plain form.
+QString SoundedCounter(int n, const char16_t *plain, const char16_t *p, const char16_t *b)
+{
+    if (n == 0)
+        return QString::fromUtf16(plain);
+    switch (std::abs(n % 10)) {
+    case 0:
+    case 1:
+    case 6:
+    case 8:
+        return QString::fromUtf16(p);
+    case 3:
+        return QString::fromUtf16(b);
+    default:
+        return QString::fromUtf16(plain);
+    }
+}
+
+}  // namespace
+
+bool HasGenerator(int kind)
+{
+    return FindGenerator(kind) != nullptr;
+}
+
+bool DrawProblem(int kind)
+{
+    const Generator draw = FindGenerator(kind);
+    // The slot tables hold problems 1..10 only; anything else would write past them.
+    const int n = App().ProblemNo;
+    if (!draw || n < 1 || n > 10)
+        return false;
+    draw(kind);
+    return true;
+}
+
+int Draw(int k, int m)
+{
+    const double r = Services::random().next();
+    return static_cast<int>(std::floor(r * (m - k + 1))) + k;
+}
+
+QString Digits(int n)
+{
+    return QString::number(n);
+}
+
+QString WideDigits(int n)
+{
+    QString text = Digits(n);
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = QChar(0xFF10 + (c.unicode() - '0'));
+    }
+    return text;
+}
+
+QString ObjectName(int i)
+{
+    if (i < 0 || i > 12)
+        return {};
+    return QString::fromUtf16(ObjectNames[i]);
+}
+
+QString CounterWord(int i, int n)
+{
+    if (i >= 0 && i <= 7)
+        return QStringLiteral("こ");
+    if (i == 8 || i == 9)
+        return SoundedCounter(n, u"ほん", u"ぽん", u"ぼん");
+    if (i == 10 || i == 11)
+        return QStringLiteral("わ");
+    if (i == 12)
+        return SoundedCounter(n, u"ひき", u"ぴき", u"びき");
+    return {};
+}
