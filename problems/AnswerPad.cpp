@@ -1,0 +1,306 @@
+// The answer pad: digits, operators, apple and mandarin, the number buttons,
+// arrows and clear, the answer pictures of the picture-answer kinds, and the
+// read-back sounds.
+#include "problems/frmMondai1.h"
+
+#include "core/AppState.h"
+#include "core/Layout.h"
+#include "core/Pictures.h"
+#include "core/Services.h"
+#include "problems/ScreenParts.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+bool IsOneOf(int kind, std::initializer_list<int> kinds)
+{
+    for (int k : kinds)
+        if (k == kind)
+            return true;
+    return false;
+}
+
+QString DigitSound(int digit)
+{
+    return QString::number(digit) + QStringLiteral(".wav");
+}
+
+// The kind of the problem on the screen, 0 before the start and after the end.
+int ShownKind()
+{
+    const AppState &app = App();
+    return app.ProblemNo >= 1 && app.ProblemNo <= 10 ? app.SlotKind[app.ProblemNo] : 0;
+}
+
+bool SetStarted()
+{
+    const int n = App().ProblemNo;
+    return n >= 1 && n <= 10;
+}
+
+QPushButton *PictureButton(QWidget *parent, const QString &name, const QString &picture, const QString &accessible,
+                           int left, int top, int width, int height, QSize iconSize)
+{
+    auto *button = MakeButton(parent, name, QString(), left, top, width, height, 9);
+    SetMark(button, "2");
+    button->setIcon(QIcon(LoadPicture(picture, iconSize)));
+    button->setIconSize(iconSize);
+    button->setAccessibleName(accessible);
+    return button;
+}
+
+}  // namespace
+
+void frmMondai1::BuildPad()
+{
+    for (int d = 0; d <= 9; ++d) {
+        const int column = d % 5;
+        const int top = d >= 5 ? 4800 : 5400;
+        QPushButton *button = MakeButton(this, QStringLiteral("cmdNum(%1)").arg(d), QString::number(d),
+                                         120 + column * 720, top, 615, 495, 15.75);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, d] { cmdNum_Click(d); });
+        cmdNum[d] = button;
+    }
+    cmdPlus = MakeButton(this, QStringLiteral("cmdPlus"), QStringLiteral("+"), 120, 6000, 615, 495, 18);
+    cmdMinus = MakeButton(this, QStringLiteral("cmdMinus"), QStringLiteral("-"), 840, 6000, 615, 495, 18);
+    cmdEqual = MakeButton(this, QStringLiteral("cmdEqual"), QStringLiteral("="), 1560, 6000, 615, 495, 18);
+    cmdClear = MakeButton(this, QStringLiteral("cmdClear"), QStringLiteral("クリア"), 2280, 6000, 1335, 495, 14.25);
+    cmdApple = PictureButton(this, QStringLiteral("cmdApple"), QStringLiteral("button_apple.svg"),
+                             QStringLiteral("りんご"), 6240, 4200, 975, 735, QSize(40, 40));
+    cmdMikan = PictureButton(this, QStringLiteral("cmdMikan"), QStringLiteral("button_mandarin.svg"),
+                             QStringLiteral("みかん"), 7440, 4200, 975, 735, QSize(40, 40));
+    cmdRight = PictureButton(this, QStringLiteral("cmdRight"), QStringLiteral("arrow_right.svg"),
+                             QStringLiteral("→"), 540, 3380, 975, 495, QSize(28, 28));
+    cmdLeft = PictureButton(this, QStringLiteral("cmdLeft"), QStringLiteral("arrow_left.svg"),
+                            QStringLiteral("←"), 2640, 3380, 975, 495, QSize(28, 28));
+    for (QPushButton *button : {cmdPlus, cmdMinus, cmdEqual, cmdClear, cmdApple, cmdMikan, cmdRight, cmdLeft})
+        button->hide();
+
+    connect(cmdPlus, &QPushButton::clicked, this, &frmMondai1::cmdPlus_Click);
+    connect(cmdMinus, &QPushButton::clicked, this, &frmMondai1::cmdMinus_Click);
+    connect(cmdEqual, &QPushButton::clicked, this, &frmMondai1::cmdEqual_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmMondai1::cmdClear_Click);
+    connect(cmdApple, &QPushButton::clicked, this, &frmMondai1::cmdApple_Click);
+    connect(cmdMikan, &QPushButton::clicked, this, &frmMondai1::cmdMikan_Click);
+    connect(cmdRight, &QPushButton::clicked, this, &frmMondai1::cmdRight_Click);
+    connect(cmdLeft, &QPushButton::clicked, this, &frmMondai1::cmdLeft_Click);
+}
+
+int frmMondai1::CellLimit(int kind)
+{
+    // Kind 25 runs up to 100, which needs a third character.
+    return kind == 25 ? 3 : 2;
+}
+
+int frmMondai1::BoxLimit(int kind)
+{
+    return kind == 24 ? 3 : 2;
+}
+
+void frmMondai1::InputFollowUp(bool checkButton)
+{
+    cmdClear->setEnabled(true);
+    if (App().ReviewMode == True) {
+        cmdAwase->setFocus();
+    } else {
+        cmdNextMondai->setEnabled(true);
+        cmdNextMondai->setFocus();
+    }
+    if (checkButton)
+        UpdateCheckButton();
+}
+
+void frmMondai1::cmdNum_Click(int digit)
+{
+    if (!SetStarted())
+        return;
+    if (lblkotae->text() == QLatin1String("0"))
+        SetCaption(lblkotae, QString());
+    const int kind = ShownKind();
+    const QString d = QString::number(digit);
+    auto append = [&](QLabel *place, int limit) {
+        if (place && place->text().size() < limit) {
+            SetCaption(place, place->text() + d);
+            PlaySound(DigitSound(digit));
+        }
+    };
+    if (IsOneOf(kind, {1, 7, 14}))
+        append(lblkotae, 2);
+    else if (kind == 3)
+        append(lblkotae, 1);
+    else if (kind >= 18 && kind <= 22)
+        append(lblkotae, 9);
+    else if (IsOneOf(kind, {6, 17, 25}))
+        append(lblnum[CursorCell], CellLimit(kind));
+    else if (IsOneOf(kind, {8, 16, 24}))
+        append(CursorCell == 0 || CursorCell == 1 ? lbl[CursorCell] : nullptr, BoxLimit(kind));
+    else if (kind >= 9 && kind <= 13 && lblkotae->text().isEmpty()) {
+        SetCaption(lblkotae, d);
+        PlaySound(DigitSound(digit));
+        ShowAnswerPictures(digit);
+    }
+    InputFollowUp(true);
+}
+
+void frmMondai1::ShowAnswerPictures(int count)
+{
+    const AppState &app = App();
+    const int n = app.ProblemNo;
+    const int kind = app.SlotKind[n];
+    const int shown = app.SlotNumbers[1][n] + app.SlotNumbers[2][n];
+    // Rows of five to the right of the problem; the stories' rows start higher.
+    const int firstTop = kind <= 10 ? 3140 : 2640;
+    for (int j = 1; j <= count; ++j) {
+        QLabel *picture = Image2.Load(shown + j);
+        if (!picture)
+            continue;
+        const int column = j <= 5 ? j - 1 : j - 6;
+        MoveTwips(picture, 6180 + column * 465, j <= 5 ? firstTop : firstTop + 500);
+        picture->show();
+    }
+    if (kind == 13) {
+        SetCaption(lbl_detail[6], QStringLiteral("おおい"));
+        MoveTwips(lbl_detail[6], 7800, 3640);
+    }
+}
+
+void frmMondai1::AddOperator(const QString &op, const QString &sound)
+{
+    if (!SetStarted())
+        return;
+    if (lblkotae->text().size() < 8) {
+        SetCaption(lblkotae, lblkotae->text() + op);
+        PlaySound(sound);
+    }
+    InputFollowUp(false);
+}
+
+void frmMondai1::cmdPlus_Click() { AddOperator(QStringLiteral("+"), QStringLiteral("tasu.wav")); }
+void frmMondai1::cmdMinus_Click() { AddOperator(QStringLiteral("-"), QStringLiteral("hiku.wav")); }
+void frmMondai1::cmdEqual_Click() { AddOperator(QStringLiteral("="), QStringLiteral("wa.wav")); }
+
+void frmMondai1::cmdApple_Click()
+{
+    if (!SetStarted())
+        return;
+    SetCaption(lblkotae, QStringLiteral("りんご"));
+    PlaySound(QStringLiteral("maru.wav"));
+    InputFollowUp(true);
+}
+
+void frmMondai1::cmdMikan_Click()
+{
+    if (!SetStarted())
+        return;
+    SetCaption(lblkotae, QStringLiteral("みかん"));
+    PlaySound(QStringLiteral("maru.wav"));
+    InputFollowUp(true);
+}
+
+void frmMondai1::cmd_SelNum_Click(int index)
+{
+    if (!SetStarted() || !cmd_SelNum[index])
+        return;
+    const QString caption = cmd_SelNum[index]->text();
+    SetCaption(lblkotae, caption);
+    QPointer<frmMondai1> self(this);
+    // Let a press between two parts of the reading be handled; the screen may be gone after it.
+    auto letEventsRun = [&] {
+        QCoreApplication::processEvents();
+        return self && !IsUnloading();
+    };
+    if (caption.size() == 1) {
+        PlaySound(DigitSound(caption.toInt()));
+    } else if (caption.size() == 2 && caption == QLatin1String("10")) {
+        PlaySound(QStringLiteral("10.wav"));
+    } else if (caption.size() == 2) {
+        const int tens = caption.toInt() / 10;
+        const int units = caption.toInt() % 10;
+        if (tens != 1) {
+            PlaySound(DigitSound(tens), true);
+            if (!letEventsRun())
+                return;
+        }
+        PlaySound(QStringLiteral("10.wav"), true);
+        if (units != 0) {
+            if (!letEventsRun())
+                return;
+            PlaySound(DigitSound(units), true);
+        }
+    } else if (caption.size() == 3) {
+        PlaySound(QStringLiteral("100.wav"));
+    }
+    InputFollowUp(true);
+}
+
+QLabel *frmMondai1::CursorPlace() const
+{
+    const int kind = ShownKind();
+    if (IsOneOf(kind, {6, 17, 25}))
+        return lblnum[CursorCell];
+    if (IsOneOf(kind, {8, 16, 24}) && (CursorCell == 0 || CursorCell == 1))
+        return lbl[CursorCell];
+    return nullptr;
+}
+
+void frmMondai1::MoveCursor(int step)
+{
+    const AppState &app = App();
+    const int kind = ShownKind();
+    qint16 cell = CursorCell;
+    if (IsOneOf(kind, {6, 17, 25})) {
+        const int cells = app.SlotNumbers[1][app.ProblemNo];
+        if (step > 0 && cell < cells)
+            ++cell;
+        else if (step < 0 && cell > 1)
+            --cell;
+    } else if (IsOneOf(kind, {8, 16, 24})) {
+        if (step > 0 && cell == 0)
+            cell = 1;
+        else if (step < 0 && cell == 1)
+            cell = 0;
+    } else {
+        return;
+    }
+    if (cell == CursorCell)
+        return;
+    CursorCell = cell;
+    if (QLabel *place = CursorPlace()) {
+        if (!place->text().isEmpty())
+            cmdClear->setEnabled(true);
+        Imgkotae->move(place->x(), Imgkotae->y());
+    }
+}
+
+void frmMondai1::cmdRight_Click() { MoveCursor(+1); }
+void frmMondai1::cmdLeft_Click() { MoveCursor(-1); }
+
+void frmMondai1::cmdClear_Click()
+{
+    const AppState &app = App();
+    const int n = app.ProblemNo;
+    const int kind = ShownKind();
+    if (kind != 0) {
+        const int first = app.SlotNumbers[1][n];
+        const int second = app.SlotNumbers[2][n];
+        const int answer = LeadingNumber(lblkotae->text());
+        if (IsOneOf(kind, {6, 17, 25}) || IsOneOf(kind, {8, 16, 24})) {
+            if (QLabel *place = CursorPlace())
+                SetCaption(place, QString());
+        } else if (kind == 9) {
+            Image2.UnloadRange(first + 1, first + answer);
+        } else if (kind >= 10 && kind <= 13) {
+            Image2.UnloadRange(first + second + 1, first + second + answer);
+            SetCaption(lbl_detail[6], QString());
+        }
+    }
+    SetCaption(lblkotae, QString());
+    cmdClear->setEnabled(false);
+    cmdNextMondai->setEnabled(false);
+    UpdateCheckButton();
+}

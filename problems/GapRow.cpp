@@ -1,0 +1,33 @@
+#include "problems/GapRow.h"
+
+#include "core/AppState.h"
+
+GapRowTexts GapRow(int count, int firstGap, int secondGap, int direction, int start)
+{
+    GapRowTexts row;
+    for (int k = 1; k <= count; ++k) {
+        const int v = direction == 0 ? start + (k - 1) : start - (k - 1);
+        row.numbers.append(v);
+        const QString digits = QString::number(v);
+        if (k == firstGap || k == secondGap) {
+            (k == firstGap ? row.correct1 : row.correct2) = digits;
+            row.question += QStringLiteral("□  ");
+        } else {
+            row.question += digits + QStringLiteral("  ");
+        }
+    }
+    return row;
+}
+
+GapRowTexts WriteGapRowSlot(int n)
+{
+    AppState &app = App();
+    if (n < 1 || n > 10)
+        return {};
+    const GapRowTexts row = GapRow(app.SlotNumbers[1][n], app.SlotNumbers[2][n], app.SlotNumbers[3][n],
+                                   app.SlotNumbers[4][n], app.SlotNumbers[5][n]);
+    app.SlotQuestion[n] = row.question;
+    app.SlotCorrect[1][n] = row.correct1;
+    app.SlotCorrect[2][n] = row.correct2;
+    return row;
+}

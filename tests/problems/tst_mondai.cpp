@@ -1,0 +1,487 @@
+// The problem screen's driver: a whole set, the clock and its limit, leaving,
+// help, the debug shortcut and the review's loading.
+#include "core/FormTimer.h"
+#include "tests/problems/tst_mondai_support.h"
+
+#include <QLineEdit>
+
+class TestMondai : public QObject {
+    Q_OBJECT
+
+    // Scripts ten kind-1 problems whose numbers and objects change every time.
+    static QList<int> ScriptTenCountingProblems(ScriptedRandom *random)
+    {
+        QList<int> counts;
+        for (int p = 1; p <= 10; ++p) {
+            const int n = p;  // 1..10, never the same twice in a row
+            ScriptCounting(random, n, p % 2 ? 1 : 3);
+            counts.append(n);
+        }
+        return counts;
+    }
+
+    static void Press(frmMondai1 *screen, const QString &digits)
+    {
+        for (QChar c : digits)
+            Click(screen->cmdNum[c.digitValue()]);
+    }
+
+private slots:
+    void loadingWaitsForTheStart()
+    {
+        ScreenFixture f;
+        frmMondai1 *s = f.open();
+        QCOMPARE(s->windowTitle(), QStringLiteral("もれぽ１"));
+        QCOMPARE(s->size(), QSize(648, 488));
+        QCOMPARE(s->cmdNextMondai->text(), QStringLiteral("はじめ"));
+        QCOMPARE(s->lbl_start->text(), QStringLiteral("↓このボタンを\n  おしてください"));
+        QCOMPARE(s->lbljissekimm->text(), QStringLiteral(" 0"));
+        QCOMPARE(App().ProblemNo, qint16(0));
+        QVERIFY(s->Timer1->isActive());
+        QVERIFY(!s->cmdAwase->isVisible());
+        for (QPushButton *digit : s->cmdNum)
+            QVERIFY(!digit->isVisible());
+        QVERIFY(!s->cmdDebug->isVisible());
+        QCOMPARE(f.env.random->reseeds, 1);
+        // Every documented control is there under its own name.
+        for (const char *name : {"cmdNextMondai", "cmdAwase", "cmdCancel", "cmdHelp", "cmdClear", "cmdNum(0)",
+                                 "cmdNum(9)", "cmdPlus", "cmdMinus", "cmdEqual", "cmdApple", "cmdMikan",
+                                 "cmdLeft", "cmdRight", "cmd_SelNum(0)", "TXTDebug", "cmdDebug", "lbl_maru",
+                                 "lbl_msg", "lbl_start", "lbl_setsumei", "lblsubtittle", "lblmondai",
+                                 "lblkotae", "lbl_Ans", "lbl(0)", "lbl(1)", "lblnum(0)", "Imgkotae",
+                                 "Image1(0)", "Image1(12)", "Image2(0)", "Image3(0)", "lbl_detail(0)",
+                                 "lbl_detail(6)", "Label10", "Label6", "lblmondaisu", "Label1", "Label3",
+                                 "lbljissekimm", "Label5", "lbljissekiss", "Label7", "Label4",
+                                 "lblmokuhyoutime"})
+            QVERIFY2(s->findChild<QWidget *>(QLatin1String(name)), name);
+        QVERIFY(s->findChild<QTimer *>(QStringLiteral("Timer1")));
+    }
+
+    void limitLabelTakesItsMinuteCounter_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("20") << 20 << QStringLiteral("20ぷん");
+        QTest::newRow("15") << 15 << QStringLiteral("15ふん");
+    }
+    void limitLabelTakesItsMinuteCounter()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, text);
+        ScreenFixture f;
+        App().CurrentLimitTime = qint16(limit);
+        QCOMPARE(f.open()->lblmokuhyoutime->text(), text);
+    }
+
+    void wholeSetStoresEveryAnswerAndEndsWithTheMessage()
+    {
+        ScreenFixture f;
+        const QList<int> counts = ScriptTenCountingProblems(f.env.random);
+        f.env.clock->start = QDateTime(QDate(2026, 6, 1), QTime(10, 15, 30));
+        App().SlotGiven[1][3] = QStringLiteral("stale");  // the set starts from empty slots
+        App().SlotResult[3] = 1;
+        frmMondai1 *s = f.open();
+        QVERIFY(App().SlotGiven[1][3].isEmpty() && App().SlotResult[3] == 0);
+
+        Click(s->cmdNextMondai);
+        QCOMPARE(s->cmdNextMondai->text(), QStringLiteral("つぎ"));
+        QVERIFY(s->lbl_start->text().isEmpty());
+        QCOMPARE(App().StudyStartTime, QTime(10, 15, 30));
+        QCOMPARE(s->lbljissekimm->text(), QStringLiteral("00"));
+
+        QStringList given;
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(App().ProblemNo, qint16(p));
+            QCOMPARE(App().AnsweredCount, qint16(p - 1));
+            QCOMPARE(s->lblmondaisu->text(), QString::number(p));
+            QCOMPARE(s->lbl_setsumei->text(), QStringLiteral("いくつあるかな？　かぞえてみよう！"));
+            QCOMPARE(s->lbl_msg->text(), QStringLiteral("すうじのボタンをえらんでおしてください"));
+            QCOMPARE(App().SlotKind[p], qint16(1));
+            QCOMPARE(App().SlotNumbers[1][p], qint16(counts[p - 1]));
+            // The pictures of this problem only: the last one's are gone.
+            for (int k = 1; k <= counts[p - 1]; ++k)
+                QVERIFY(s->Image2[k] && s->Image2[k]->isVisible());
+            QVERIFY(!s->Image2[counts[p - 1] + 1]);
+            QVERIFY(!s->cmdNextMondai->isEnabled());
+            QVERIFY(!s->cmdClear->isEnabled());
+            // Problems 4 and 9 are answered wrongly.
+            const QString answer = QString::number(p == 4 || p == 9 ? counts[p - 1] + 1 : counts[p - 1]);
+            Press(s, answer);
+            QCOMPARE(s->lblkotae->text(), answer);
+            given << answer;
+            if (p == 10) {
+                f.env.clock->advance(187000);  // 3 minutes 7 seconds
+                s->Timer1_Timer();
+                QCOMPARE(s->lbljissekimm->text(), QStringLiteral("03"));
+                QCOMPARE(s->lbljissekiss->text(), QStringLiteral("07"));
+                QCOMPARE(s->Label5->text(), QStringLiteral("ぷん"));
+            }
+            Click(s->cmdNextMondai);
+        }
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(App().SlotGiven[1][p], given[p - 1]);
+            QVERIFY(App().SlotGiven[2][p].isEmpty());
+        }
+        QCOMPARE(App().SlotGiven[1][4] == App().SlotCorrect[1][4], false);
+        QCOMPARE(App().SlotGiven[1][5], App().SlotCorrect[1][5]);
+        QCOMPARE(App().ProblemNo, qint16(11));
+        QCOMPARE(App().AnsweredCount, qint16(10));
+        QCOMPARE(App().ElapsedSeconds, qint16(187));
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("もんだいはおわりました。\nさあ、さいてんをしましょう。"));
+        QCOMPARE(f.env.messages->calls[0].title, QStringLiteral("もれぽになれるかな!?"));
+        QVERIFY(f.unloaded());
+        QVERIFY(f.menu());
+    }
+
+    void timeRunsOutOnProblemSix()
+    {
+        ScreenFixture f;
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        for (int p = 1; p <= 5; ++p) {
+            Press(s, QStringLiteral("3"));
+            Click(s->cmdNextMondai);
+        }
+        Press(s, QStringLiteral("5"));  // on the screen, never stored
+        f.env.clock->advance(20 * 60 * 1000);
+        s->Timer1_Timer();
+
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("じかんです。\nさあ、てんをつけましょう。"));
+        QCOMPARE(App().AnsweredCount, qint16(5));
+        QCOMPARE(App().ElapsedSeconds, qint16(1200));
+        for (int p = 1; p <= 5; ++p)
+            QCOMPARE(App().SlotGiven[1][p], QStringLiteral("3"));
+        for (int p = 6; p <= 10; ++p) {
+            QVERIFY(App().SlotGiven[1][p].isEmpty());
+            QCOMPARE(App().SlotKind[p], qint16(1));
+            QCOMPARE(App().SlotCorrect[1][p], QString::number(p));
+        }
+        QVERIFY(!s->Timer1->isActive());
+        QVERIFY(f.unloaded());
+        QVERIFY(f.menu());
+    }
+
+    void timeRunsOutOnProblemTenMakesNothing()
+    {
+        ScreenFixture f;
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        for (int p = 1; p <= 9; ++p) {
+            Press(s, QStringLiteral("1"));
+            Click(s->cmdNextMondai);
+        }
+        QCOMPARE(App().ProblemNo, qint16(10));
+        const QString correct10 = App().SlotCorrect[1][10];
+        f.env.clock->advance(20 * 60 * 1000);
+        s->Timer1_Timer();
+        QCOMPARE(App().AnsweredCount, qint16(9));
+        QCOMPARE(App().SlotCorrect[1][10], correct10);
+        QVERIFY(f.env.random->values.isEmpty());
+        QVERIFY(f.unloaded());
+    }
+
+    void clockEndsTheSetAtTheLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QTime>("startOfDay");
+        QTest::addColumn<QString>("minutesShown");
+        QTest::newRow("1 minute") << 1 << QTime(9, 0) << QStringLiteral("01");
+        // An hour and more is shown as whole minutes, and the night does not reset it.
+        QTest::newRow("60 minutes across midnight") << 60 << QTime(23, 30) << QStringLiteral("60");
+    }
+    void clockEndsTheSetAtTheLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(QTime, startOfDay);
+        QFETCH(QString, minutesShown);
+        ScreenFixture f;
+        App().CurrentLimitTime = qint16(limit);
+        ScriptTenCountingProblems(f.env.random);
+        f.env.clock->start = QDateTime(QDate(2026, 6, 1), startOfDay);
+        frmMondai1 *s = f.open();
+        s->Timer1_Timer();  // before the start both labels read 0
+        QVERIFY(f.env.messages->calls.isEmpty());
+        Click(s->cmdNextMondai);
+        QCOMPARE(App().StudyStartTime, startOfDay);
+
+        f.env.clock->advance(limit * 60000 - 1000);
+        s->Timer1_Timer();
+        QVERIFY(f.env.messages->calls.isEmpty());
+        QCOMPARE(s->lbljissekiss->text(), QStringLiteral("59"));
+        f.env.clock->advance(500);
+        s->Timer1_Timer();
+        QVERIFY(f.env.messages->calls.isEmpty());
+        f.env.clock->advance(500);
+        s->Timer1_Timer();
+        QCOMPARE(s->lbljissekimm->text(), minutesShown);
+        QCOMPARE(s->lbljissekiss->text(), QStringLiteral("00"));
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QCOMPARE(App().ElapsedSeconds, qint16(limit * 60));
+        QCOMPARE(App().AnsweredCount, qint16(0));
+        QVERIFY(f.unloaded());
+    }
+
+    void minutesLabelTakesItsCounter()
+    {
+        ScreenFixture f;
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        f.env.clock->advance(2 * 60000 + 3000);
+        s->Timer1_Timer();
+        QCOMPARE(s->lbljissekimm->text(), QStringLiteral("02"));
+        QCOMPARE(s->Label5->text(), QStringLiteral("ふん"));
+        QCOMPARE(s->lbljissekiss->text(), QStringLiteral("03"));
+    }
+
+    void noLimitEndsTheSetBeforeItStartsWithNothingAnswered()
+    {
+        ScreenFixture f;
+        App().CurrentLimitTime = 0;  // what an unreadable setting leaves
+        App().AnsweredCount = 10;    // from the set before
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        s->Timer1_Timer();
+        QCOMPARE(App().AnsweredCount, qint16(0));
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(App().SlotKind[p], qint16(1));
+            QVERIFY(App().SlotGiven[1][p].isEmpty());
+        }
+        QVERIFY(f.unloaded());
+    }
+
+    void cancelInANormalSetGoesStraightToTheMenu()
+    {
+        ScreenFixture f(1, 1);
+        App().CorrectCount = 10;  // left from an earlier set; asks nothing here
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        Click(s->cmdCancel);
+        QVERIFY(f.env.messages->calls.isEmpty());
+        QVERIFY(f.unloaded());
+        QVERIFY(f.menu());
+    }
+
+    void cancelInTheReviewOfAPassedTestAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("fromTheFrame");
+        QTest::newRow("no") << false << false;
+        QTest::newRow("yes") << true << false;
+        QTest::newRow("closing, no") << false << true;
+        QTest::newRow("closing, yes") << true << true;
+    }
+    void cancelInTheReviewOfAPassedTestAsksFirst()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, fromTheFrame);
+        ScreenFixture f(1, 1);
+        AppState &app = App();
+        app.ReviewMode = True;
+        app.CorrectCount = 8;
+        app.CurrentPassMark = 80;
+        for (int p = 1; p <= 10; ++p) {
+            app.SlotKind[p] = 1;
+            app.SlotNumbers[1][p] = 4;
+            app.SlotNumbers[2][p] = 2;
+            app.SlotCorrect[1][p] = QStringLiteral("4");
+            app.SlotResult[p] = p == 3 || p == 8 ? 0 : 1;
+        }
+        f.env.messages->answers.enqueue(yes);
+        frmMondai1 *s = f.open();
+        if (fromTheFrame)
+            s->close();
+        else
+            Click(s->cmdCancel);
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("せいせきはきろくされません。\nいいですか？"));
+        QVERIFY(f.env.messages->calls[0].question);
+        QCOMPARE(f.unloaded(), yes);
+        QCOMPARE(bool(f.menu()), yes);
+        if (!yes) {
+            QVERIFY(s->isVisible());
+            QCOMPARE(App().ProblemNo, qint16(3));
+        }
+    }
+
+    void helpOpensTopic34()
+    {
+        ScreenFixture f;
+        frmMondai1 *s = f.open();
+        Click(s->cmdHelp);
+        QCOMPARE(f.env.help->topics, QList<int>{34});
+    }
+
+    void debugShortcutAnswersTheRestOfTheSet_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("wrong");
+        QTest::newRow("problem 3 wrong") << QStringLiteral("3") << 3;
+        QTest::newRow("empty: all right") << QString() << 0;
+        QTest::newRow("not a number: all right") << QStringLiteral("ab") << 0;
+    }
+    void debugShortcutAnswersTheRestOfTheSet()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, wrong);
+        ScreenFixture f;
+        App().DebugMode = 1;
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        QVERIFY(s->cmdDebug->isVisible());
+        QVERIFY(s->TXTDebug->isVisible());
+        QCOMPARE(s->TXTDebug->maxLength(), 2);
+        s->TXTDebug->setText(typed);
+        Click(s->cmdDebug);
+        for (int p = 1; p <= 10; ++p) {
+            const int correct = App().SlotCorrect[1][p].toInt();
+            QCOMPARE(App().SlotGiven[1][p], QString::number(p == wrong ? correct + 1 : correct));
+        }
+        QCOMPARE(App().AnsweredCount, qint16(10));
+        QVERIFY(f.unloaded());
+    }
+
+    void reviewShowsTheStoredProblemsWithoutDrawing()
+    {
+        ScreenFixture f(1, 2);
+        AppState &app = App();
+        app.ReviewMode = True;
+        app.CorrectCount = 3;
+        app.CurrentPassMark = 60;
+        app.LastDraw1 = 9;
+        app.LastDraw2 = 4;
+        for (int p = 1; p <= 10; ++p) {
+            app.SlotKind[p] = 1;
+            app.SlotNumbers[1][p] = qint16(p == 4 ? 6 : 2);
+            app.SlotNumbers[2][p] = qint16(p == 4 ? 3 : 1);
+            app.SlotCorrect[1][p] = QString::number(app.SlotNumbers[1][p]);
+            app.SlotHint[1][p] = QStringLiteral("いくつあるかな？　かぞえてみよう！");
+            app.SlotGiven[1][p] = QStringLiteral("x");
+            app.SlotResult[p] = p == 4 || p == 7 ? 0 : 1;
+        }
+        frmMondai1 *s = f.open();
+
+        QCOMPARE(app.ProblemNo, qint16(4));
+        QCOMPARE(s->lblmondaisu->text(), QStringLiteral("4"));
+        QCOMPARE(s->lbl_setsumei->text(), QStringLiteral("いくつあるかな？　かぞえてみよう！"));
+        QCOMPARE(s->lblsubtittle->text(), QStringLiteral("まちがえたもんだいのふくしゅうだよ。"));
+        QVERIFY(s->lblsubtittle->isVisible());
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(s->Image2[k] && s->Image2[k]->isVisible());
+        QVERIFY(!s->Image2[7]);
+        QCOMPARE(s->Image2[1]->property("picture").toString(), QStringLiteral("object02_lemon.svg"));
+        // Nothing was drawn: the slot and the remembered draws are as they were.
+        QCOMPARE(app.SlotNumbers[1][4], qint16(6));
+        QCOMPARE(app.LastDraw1, qint16(9));
+        QCOMPARE(app.LastDraw2, qint16(4));
+        QVERIFY(!s->cmdNextMondai->isVisible());
+        QVERIFY(s->cmdAwase->isVisible() && s->cmdAwase->isEnabled());
+        QVERIFY(!s->lbljissekimm->isVisible() && !s->Label5->isVisible() && !s->lblmokuhyoutime->isVisible());
+        QVERIFY(!s->Timer1->isActive());
+
+        // A wrong answer may be tried again; a right one moves on to problem 7.
+        Press(s, QStringLiteral("5"));
+        QCOMPARE(s->focusWidget(), static_cast<QWidget *>(s->cmdAwase));
+        Click(s->cmdAwase);
+        QCOMPARE(f.env.messages->calls.last().text, QStringLiteral("まちがいです。\nもういちどやりなおしてください。"));
+        QVERIFY(s->lblkotae->text().isEmpty());
+        QCOMPARE(app.ProblemNo, qint16(4));
+        Press(s, QStringLiteral("6"));
+        Click(s->cmdAwase);
+        QCOMPARE(f.env.sound->fileNames().last(), QStringLiteral("maru.wav"));
+        QCOMPARE(f.env.wait->steps, 3);
+        QCOMPARE(app.ProblemNo, qint16(7));
+        QVERIFY(!s->Image2[3]);
+        QVERIFY(s->Image2[2] && !s->lbl_maru->isVisible());
+
+        // The last one ends the review of this failed set on the menu, storing nothing.
+        Press(s, QStringLiteral("2"));
+        Click(s->cmdAwase);
+        QCOMPARE(f.env.messages->calls.last().text, QStringLiteral("ふくしゅうはおわりです。"));
+        QVERIFY(f.unloaded());
+        QVERIFY(f.menu());
+        QCOMPARE(app.SlotGiven[1][4], QStringLiteral("x"));
+        QCOMPARE(app.SlotResult[4], qint16(0));
+    }
+
+    void aSecondCheckDuringTheReviewWaitIsIgnored()
+    {
+        ScreenFixture f(1, 2);
+        AppState &app = App();
+        app.ReviewMode = True;
+        app.CorrectCount = 2;
+        for (int p = 1; p <= 10; ++p) {
+            app.SlotKind[p] = 1;
+            app.SlotNumbers[1][p] = 2;
+            app.SlotNumbers[2][p] = 1;
+            app.SlotCorrect[1][p] = QStringLiteral("2");
+            app.SlotResult[p] = p == 2 || p == 5 || p == 9 ? 0 : 1;
+        }
+        frmMondai1 *s = f.open();
+        QCOMPARE(app.ProblemNo, qint16(2));
+        f.env.wait->onStep = [s](int step) {
+            if (step == 1)
+                s->cmdAwase_Click();  // the child presses again while the circle shows
+        };
+        Press(s, QStringLiteral("2"));
+        Click(s->cmdAwase);
+        QCOMPARE(app.ProblemNo, qint16(5));  // problem 5 is not skipped
+    }
+
+    void checkDuringASetIsOfferedOncePerProblem_data()
+    {
+        QTest::addColumn<int>("timing");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("always, test") << 1 << 1 << true;
+        QTest::newRow("practice only, test") << 2 << 1 << false;
+        QTest::newRow("practice only, practice") << 2 << 2 << true;
+        QTest::newRow("never, practice") << 3 << 2 << false;
+    }
+    void checkDuringASetIsOfferedOncePerProblem()
+    {
+        QFETCH(int, timing);
+        QFETCH(int, mode);
+        QFETCH(bool, offered);
+        ScreenFixture f(1, mode);
+        App().AnswerTiming = qint16(timing);
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        Press(s, QStringLiteral("9"));  // problem 1 shows one object
+        QCOMPARE(s->cmdAwase->isVisible(), offered);
+        if (!offered)
+            return;
+        Click(s->cmdAwase);
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QVERIFY(s->lblkotae->text().isEmpty());
+        QVERIFY(!s->cmdNextMondai->isEnabled());
+        QVERIFY(s->cmdAwase->isVisible() && !s->cmdAwase->isEnabled());
+        Press(s, QStringLiteral("1"));
+        QVERIFY(!s->cmdAwase->isVisible());
+        Click(s->cmdNextMondai);
+        QCOMPARE(App().SlotGiven[1][1], QStringLiteral("1"));
+        Press(s, QStringLiteral("2"));
+        Click(s->cmdAwase);
+        QVERIFY(s->lbl_maru->isVisible());
+        QCOMPARE(f.env.sound->fileNames().last(), QStringLiteral("maru.wav"));
+    }
+
+    void aKindWithoutAGeneratorLeavesToTheMenu()
+    {
+        ScreenFixture f(26);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QVERIFY(f.unloaded());
+        QVERIFY(f.menu());
+    }
+};
+
+QTEST_MAIN(TestMondai)
+#include "tst_mondai.moc"
