@@ -33,4 +33,26 @@ cd "$out/sheet"
 montage -label '%t' -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf -pointsize 13 object*.png button*.png arrow*.png hand.png piece*.png celebrate.png face*.png \
     -background '#f4f4f4' -geometry +8+6 -tile 4x "$out/contact_sheet.png"
 echo "contact sheet: $out/contact_sheet.png"
+
+# The island at the window's size with a piece on the start point and on every
+# place, and the label zones tinted red: pieces must sit on their stones and
+# stay out of the red.
+if [ -f "$root/data/Morepo1.bmp" ] && [ -f "$root/data/place1.dat" ]; then
+    python3 - "$root" "$out" <<'PY'
+import struct, subprocess, sys
+root, out = sys.argv[1], sys.argv[2]
+data = open(f"{root}/data/place1.dat", "rb").read()
+places = [struct.unpack_from("<hhh", data, 6 * i)[1:] for i in range(len(data) // 6)]
+stretch = ["piece0_swimring"] * 5 + ["piece1_raft"] * 4 + ["piece2_canoe"] * 4 + \
+          ["piece3_yacht"] * 4 + ["piece4_motorboat"] * 4 + ["piece5_ship"] * 5
+args = ["convert", f"{root}/data/Morepo1.bmp", "-resize", "648x488!"]
+for (x, y), name in zip([(3480, 1080)] + places, stretch):
+    args += [f"{out}/32/{name}.png", "-geometry", f"+{x // 15}+{y // 15}", "-composite"]
+args += ["-fill", "rgba(255,0,0,0.25)"]
+for zone in ["0,0 220,76", "486,0 648,488", "386,0 648,73", "386,360 648,488"]:
+    args += ["-draw", f"rectangle {zone}"]
+subprocess.run(args + [f"{out}/map_preview.png"], check=True)
+print(f"map preview: {out}/map_preview.png")
+PY
+fi
 exit $status
