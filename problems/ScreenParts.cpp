@@ -99,6 +99,8 @@ QColor SystemWindowTextColour()
 void SetCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
+    if (label->property("fillWhenText").toBool())
+        label->setAutoFillBackground(!text.isEmpty());
     if (label->property("autoSize").toBool()) {
         label->adjustSize();
         return;

@@ -27,4 +27,5 @@ QColor SystemWindowTextColour();
 
 // Sets a label's caption: a label sized to its text follows it; a fixed one
 // keeps its size and takes a smaller font only when the text would not fit.
+// A label marked "fillWhenText" shows its background only while it has text.
 void SetCaption(QLabel *label, const QString &text);

@@ -97,6 +97,7 @@ void frmMondai1::BuildControls()
     SetOpaque(lblmokuhyoutime, Qt::white);
     lblsubtittle = MakeLabel(this, QStringLiteral("lblsubtittle"), QString(), 240, 900, 12, true);
     SetOpaque(lblsubtittle, Qt::white);
+    lblsubtittle->setProperty("fillWhenText", true);
     lblsubtittle->hide();
     lblsubtittle->setEnabled(false);
 
@@ -107,10 +108,15 @@ void frmMondai1::BuildControls()
     // The problem: its instruction, question, answer and the circle of a right check.
     lbl_setsumei = MakeLabel(this, QStringLiteral("lbl_setsumei"), QString(), 240, 1560, 14.25, true);
     SetOpaque(lbl_setsumei, Qt::white);
+    lbl_setsumei->setProperty("fillWhenText", true);
+    SetCaption(lbl_setsumei, QString());
     lblmondai = MakeBox(this, QStringLiteral("lblmondai"), 240, 2100, 6240, 495, 15, true);
     SetOpaque(lblmondai, Qt::white);
     lblmondai->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblmondai->setWordWrap(true);
+    // White paper under the question only while there is one.
+    lblmondai->setProperty("fillWhenText", true);
+    SetCaption(lblmondai, QString());
     lbl_Ans = MakeLabel(this, QStringLiteral("lbl_Ans"), QStringLiteral("こたえ"), 6600, 2160, 14.25, true);
     lblkotae = MakeBox(this, QStringLiteral("lblkotae"), 6600, 2640, 2175, 495, 24, true);
     SetOpaque(lblkotae, Qt::white);
@@ -154,7 +160,7 @@ void frmMondai1::BuildControls()
 
     // Instructions, the start hint and the buttons that lead on.
     lbl_msg = MakeLabel(this, QStringLiteral("lbl_msg"), QString(), 240, 4320, 12, true);
-    lbl_start = MakeLabel(this, QStringLiteral("lbl_start"), QString(), 7560, 4800, 12, true);
+    lbl_start = MakeLabel(this, QStringLiteral("lbl_start"), QString(), 7560, 4965, 12, true);
     SetTransparent(lbl_start, Yellow);
     cmdNextMondai = MakeButton(this, QStringLiteral("cmdNextMondai"), QStringLiteral("つ ぎ"), 7680, 5520, 1695, 735, 18);
     cmdAwase = MakeButton(this, QStringLiteral("cmdAwase"), QStringLiteral("こたえあわせ"), 5040, 5520, 2415, 735, 14.25);
