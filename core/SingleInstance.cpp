@@ -16,6 +16,7 @@ QString SingleInstance::DefaultName()
 static bool AskRunningCopy(const QString &name)
 {
     QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(name);
     if (!socket.waitForConnected(500))
         return false;
