@@ -2,7 +2,7 @@
 # Starts the built program in a fresh program folder under Xvfb and checks the
 # single-copy rules: window within 3 s, a second start ends within 2 s, a killed
 # copy blocks nothing, "おわり" ends it and writes Player1.dat.
-# Usage: tools/checks/start_under_xvfb.sh [build-dir]   (needs xvfb, xdotool, imagemagick)
+# Usage: [SHOT=menu.png] [FIXTURE=folder] tools/checks/start_under_xvfb.sh [build-dir]   (needs xvfb, xdotool, imagemagick)
 set -euo pipefail
 build=${1:-build}
 work=$(mktemp -d)
@@ -10,6 +10,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/prog" "$work/config"
 cp "$build/morepo1" "$work/prog/"
 (cd "$(dirname "$0")/../../data" && tar --exclude=pictures -cf - .) | tar -xf - -C "$work/prog"
+# FIXTURE=<folder>: players and histories to start with; the players file is shown at the end.
+[ -n "${FIXTURE:-}" ] && cp "$FIXTURE"/* "$work/prog/"
 export XDG_CONFIG_HOME="$work/config" DISPLAY=:57
 Xvfb :57 -screen 0 1280x1024x24 >/dev/null 2>&1 &
 sleep 1
@@ -33,7 +35,7 @@ kill -9 $first; wait $first 2>/dev/null || true
 echo "after a kill: window after $(wait_window) s"
 sleep 1
 [ -n "${SHOT:-}" ] && import -window root "$SHOT"
-rm -f "$work/prog/Player1.dat"
+[ -z "${FIXTURE:-}" ] && rm -f "$work/prog/Player1.dat"
 win=$(xdotool search --name "もれぽ１" | head -1)
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 # おわり stands at 7560,5280 twips, 1920 × 720: its centre in window pixels.
@@ -41,3 +43,5 @@ xdotool mousemove --window "$win" 568 376 click 1
 for _ in $(seq 1 30); do kill -0 $third 2>/dev/null || break; sleep 0.1; done
 kill -0 $third 2>/dev/null && { echo "おわり did not end the program"; exit 1; }
 [ -f "$work/prog/Player1.dat" ] && echo "Player1.dat written ($(stat -c %s "$work/prog/Player1.dat") bytes)"
+[ -n "${FIXTURE:-}" ] && xxd "$work/prog/Player1.dat"
+exit 0
