@@ -58,6 +58,7 @@ int LeadingNumber(const QString &text)
 frmMondai1::frmMondai1()
 {
     setObjectName(QStringLiteral("frmMondai1"));
+    HelpContextID = 34;  // F1 opens the problem screen's page too, not only the "?" button
     QFont face(DesignFace);
     face.setPointSizeF(9);
     setFont(face);

@@ -314,7 +314,10 @@ private slots:
         ScreenFixture f;
         frmMondai1 *s = f.open();
         Click(s->cmdHelp);
-        QCOMPARE(f.env.help->topics, QList<int>{34});
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QTest::keyClick(s, Qt::Key_F1);
+        QCOMPARE(f.env.help->topics, (QList<int>{34, 34}));
     }
 
     void debugShortcutAnswersTheRestOfTheSet_data()
