@@ -55,4 +55,19 @@ subprocess.run(args + [f"{out}/map_preview.png"], check=True)
 print(f"map preview: {out}/map_preview.png")
 PY
 fi
+
+# The help pages as the help window shows them, pictures included.
+{
+    echo '<RCC><qresource prefix="/">'
+    for svg in "$root"/data/pictures/*.svg; do
+        echo "<file alias=\"pictures/$(basename "$svg")\">$svg</file>"
+    done
+    echo '</qresource></RCC>'
+} > "$out/pictures.qrc"
+mkdir -p "$out/help"
+/usr/lib/qt6/libexec/rcc -binary "$out/pictures.qrc" -o "$out/pictures.rcc"
+g++ -std=c++17 -O1 -fPIC -o "$out/help_render" "$here/help_render.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+"$out/help_render" "$out/pictures.rcc" "$out/help" "$root"/data/help/*.html
+echo "help pages: $out/help/"
+
 exit $status
