@@ -1,7 +1,10 @@
 #!/bin/sh
-# Renders every picture of data/pictures with Qt Svg (the program's own renderer)
-# at 32, 64 and 96 pixels and puts them on one contact sheet, on the teal of the
-# problem screen and on the sea blue of the island map.
+# Previews of the shipped pictures, to look at after any change:
+#   contact_sheet.png  every picture of data/pictures rendered by Qt Svg (the
+#                      program's own renderer) at 32, 64 and 96 pixels, on the
+#                      teal of the problem screen and on the sea of the map
+#   map_preview.png    the island at window size with the pieces on their places
+#   help/*.png         the help pages as the help window shows them
 #   tools/assets/render_previews.sh [OUTDIR]      (default: /tmp/morepo-previews)
 # Fails when Qt Svg warns about a picture it cannot fully draw.
 set -eu
@@ -66,6 +69,7 @@ fi
 } > "$out/pictures.qrc"
 mkdir -p "$out/help"
 /usr/lib/qt6/libexec/rcc -binary "$out/pictures.qrc" -o "$out/pictures.rcc"
+# shellcheck disable=SC2046
 g++ -std=c++17 -O1 -fPIC -o "$out/help_render" "$here/help_render.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 "$out/help_render" "$out/pictures.rcc" "$out/help" "$root"/data/help/*.html
 echo "help pages: $out/help/"
