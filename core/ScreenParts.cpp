@@ -1,4 +1,4 @@
-#include "problems/ScreenParts.h"
+#include "core/ScreenParts.h"
 
 #include "core/Layout.h"
 

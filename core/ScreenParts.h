@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the problem screen's controls: every control carries its
+// Small builders for the screens' controls: every control carries its
 // documented name, its mark and its design place in twips.
 #include <QColor>
 #include <QString>

@@ -6,6 +6,7 @@
 #include "core/Layout.h"
 #include "core/Module1.h"
 #include "core/Pictures.h"
+#include "core/ScreenParts.h"
 #include "core/Services.h"
 
 #include <QApplication>
@@ -25,35 +26,19 @@ void frmMenu::ResetRunState()
 
 namespace {
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
-                  double points, const QColor &colour, bool bold = false)
+QLabel *MenuLabel(QWidget *parent, const char *name, const QString &text, int left, int top, double points,
+                  const QColor &colour, bool bold = false)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    SetMark(label, "1");
-    QFont font(DesignFace);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    MoveTwips(label, left, top);
-    label->adjustSize();
+    QLabel *label = MakeLabel(parent, QLatin1String(name), text, left, top, points, bold);
+    SetTransparent(label, colour);
     return label;
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &tip,
-                        int left, int top, int width, int height, double points)
+QPushButton *MenuButton(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left,
+                        int top, int width, int height, double points)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton *button = MakeButton(parent, QLatin1String(name), caption, left, top, width, height, points);
     button->setToolTip(tip);
-    SetMark(button, "1");
-    QFont font(DesignFace);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    button->setFont(font);
-    button->setCursor(Qt::PointingHandCursor);
-    PlaceTwips(button, left, top, width, height);
     return button;
 }
 
@@ -64,47 +49,38 @@ frmMenu::frmMenu()
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Img_Island = new QLabel(this);
-    Img_Island->setObjectName(QStringLiteral("Img_Island"));
-    SetMark(Img_Island, "2");
-    PlaceTwips(Img_Island, 0, 0, 9660, 7320);
+    Img_Island = MakePicture(this, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
 
-    lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("もれぽになれるかな!?"), 360, 120, 26,
+    lblTitle = MenuLabel(this, "lblTitle", QStringLiteral("もれぽになれるかな!?"), 360, 120, 26,
                          QColor(0, 0, 160), true);
-    lblSubTitle = MakeLabel(this, "lblSubTitle", QStringLiteral("ぽむぽむじま１しゅう"), 720, 720, 15,
+    lblSubTitle = MenuLabel(this, "lblSubTitle", QStringLiteral("ぽむぽむじま１しゅう"), 720, 720, 15,
                             QColor(200, 40, 90), true);
     const QString credits[3] = {QStringLiteral("え・おと・プログラム"), QStringLiteral("もれぽ１せいさくチーム"),
                                 QStringLiteral("(C) 2026 もれぽ１ ")};
     for (int i = 0; i < 3; ++i) {
-        lblCredit[i] = MakeLabel(this, "lblCredit", credits[i], 6240, 6360 + i * 270, 9, QColor(20, 40, 90));
+        lblCredit[i] = MenuLabel(this, "lblCredit", credits[i], 6240, 6360 + i * 270, 9, QColor(20, 40, 90));
         lblCredit[i]->setObjectName(QStringLiteral("lblCredit%1").arg(i + 1));
     }
 
-    cmdStudy = MakeButton(this, "cmdStudy", QStringLiteral("べんきょう"), QStringLiteral("べんきょうをする"),
+    cmdStudy = MenuButton(this, "cmdStudy", QStringLiteral("べんきょう"), QStringLiteral("べんきょうをする"),
                           7560, 1440, 1920, 720, 15);
-    cmdSeiseki = MakeButton(this, "cmdSeiseki", QStringLiteral("せいせき"), QStringLiteral("せいせきをみる"),
+    cmdSeiseki = MenuButton(this, "cmdSeiseki", QStringLiteral("せいせき"), QStringLiteral("せいせきをみる"),
                             7560, 2400, 1920, 720, 15);
-    cmdSettei = MakeButton(this, "cmdSettei", QStringLiteral("設定"),
+    cmdSettei = MenuButton(this, "cmdSettei", QStringLiteral("設定"),
                            QStringLiteral("なまえのとうろくなどをする。お父さんやお母さんにやってもらおうね。"),
                            7560, 3360, 1920, 720, 15);
-    cmdHelp = MakeButton(this, "cmdHelp", QStringLiteral("?"), QStringLiteral("ヘルプをひょうじします"),
+    cmdHelp = MenuButton(this, "cmdHelp", QStringLiteral("?"), QStringLiteral("ヘルプをひょうじします"),
                          7560, 4320, 720, 720, 18);
     cmdHelp->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
-    cmdEnd = MakeButton(this, "cmdEnd", QStringLiteral("おわり"), QStringLiteral("もれぽをおわりにします"),
+    cmdEnd = MenuButton(this, "cmdEnd", QStringLiteral("おわり"), QStringLiteral("もれぽをおわりにします"),
                         7560, 5280, 1920, 720, 15);
 
     for (int i = 0; i < 6; ++i) {
-        Img_Pic[i] = new QLabel(this);
-        Img_Pic[i]->setObjectName(QStringLiteral("Img_Pic(%1)").arg(i));
-        SetMark(Img_Pic[i], "2");
-        PlaceTwips(Img_Pic[i], 0, 0, 480, 480);
+        Img_Pic[i] = MakePicture(this, QStringLiteral("Img_Pic(%1)").arg(i), 0, 0, 480, 480);
         SetPicture(Img_Pic[i], PiecePicture(i));
         Img_Pic[i]->hide();
     }
-    Img_Disp = new QLabel(this);
-    Img_Disp->setObjectName(QStringLiteral("Img_Disp"));
-    SetMark(Img_Disp, "2");
-    PlaceTwips(Img_Disp, 0, 0, 480, 480);
+    Img_Disp = MakePicture(this, QStringLiteral("Img_Disp"), 0, 0, 480, 480);
     Img_Disp->hide();
 
     Timer1 = new FormTimer(this, 50, [this] { Timer1_Timer(); });

@@ -7,7 +7,7 @@
 #include "core/Module1.h"
 #include "core/Services.h"
 #include "navigation/frmMenu.h"
-#include "problems/ScreenParts.h"
+#include "core/ScreenParts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

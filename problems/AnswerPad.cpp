@@ -7,7 +7,9 @@
 #include "core/Layout.h"
 #include "core/Pictures.h"
 #include "core/Services.h"
-#include "problems/ScreenParts.h"
+#include "core/ScreenParts.h"
+
+#include "problems/KindGroups.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,14 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-bool IsOneOf(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds)
-        if (k == kind)
-            return true;
-    return false;
-}
 
 QString DigitSound(int digit)
 {

@@ -6,20 +6,14 @@
 #include "core/Layout.h"
 #include "core/Pictures.h"
 #include "problems/GapRow.h"
-#include "problems/ScreenParts.h"
+#include "core/ScreenParts.h"
+
+#include "problems/KindGroups.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-bool IsOneOf(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds)
-        if (k == kind)
-            return true;
-    return false;
-}
 
 int CurrentSlot()
 {

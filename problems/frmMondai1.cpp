@@ -10,8 +10,10 @@
 #include "core/Pictures.h"
 #include "core/Services.h"
 #include "navigation/frmMenu.h"
-#include "problems/ScreenParts.h"
+#include "core/ScreenParts.h"
 #include "problems/generators/Generators.h"
+
+#include "problems/KindGroups.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,14 +28,6 @@ const QColor Teal(0, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor Silver(192, 192, 192);
-
-bool IsOneOf(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds)
-        if (k == kind)
-            return true;
-    return false;
-}
 
 QString TwoDigits(qint64 value)
 {
