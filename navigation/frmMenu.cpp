@@ -48,6 +48,11 @@ frmMenu::frmMenu()
 {
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The island covers all but a thin strip on the right: let it be sky, not grey.
+    QPalette sky = palette();
+    sky.setColor(QPalette::Window, QColor(200, 234, 248));
+    setPalette(sky);
+    setAutoFillBackground(true);
 
     Img_Island = MakePicture(this, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
 
