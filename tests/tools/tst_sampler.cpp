@@ -99,8 +99,8 @@ private slots:
         app.SlotCorrect[2][3] = QStringLiteral("14");
         app.LastDraw2 = 7;
         QCOMPARE(SampleJson::ProblemLine(3),
-                 QStringLiteral("{\"no\": 3, \"kind\": 8, \"numbers\": [12, 0, 0, 0, -1], \"question\": \"1 , \\\"2\\\"\", "
-                                "\"hint\": [\"どれ？\", \"\"], \"correct\": [\"12\", \"14\"], \"last\": [0, 7, 0, 0, 0]}")
+                 QStringLiteral("{\"no\": 3, \"kind\": 8, \"numbers\": [12,0,0,0,-1], \"question\": \"1 , \\\"2\\\"\", "
+                                "\"hint\": [\"どれ？\",\"\"], \"correct\": [\"12\",\"14\"], \"last\": [0,7,0,0,0]}")
                      .toUtf8());
     }
 
@@ -174,8 +174,8 @@ private slots:
         const QList<QByteArray> raw = run.out.trimmed().split('\n');
         QCOMPARE(raw.size(), 23);
         const QRegularExpression shape(
-            QStringLiteral("^\\{\"no\": \\d+, \"kind\": 1, \"numbers\": \\[\\d+, \\d+, 0, 0, 0\\], \"question\": \"[^\"]+\", "
-                           "\"hint\": \\[\"[^\"]+\", \"\"\\], \"correct\": \\[\"\\d+\", \"\"\\], \"last\": \\[\\d+, \\d+, 7, 8, -9\\]\\}$"));
+            QStringLiteral("^\\{\"no\": \\d+, \"kind\": 1, \"numbers\": \\[\\d+,\\d+,0,0,0\\], \"question\": \"[^\"]+\", "
+                           "\"hint\": \\[\"[^\"]+\",\"\"\\], \"correct\": \\[\"\\d+\",\"\"\\], \"last\": \\[\\d+,\\d+,7,8,-9\\]\\}$"));
         QVERIFY2(shape.match(QString::fromUtf8(raw[0])).hasMatch(), raw[0].constData());
         QVERIFY(raw[0].contains(QStringLiteral("いくつあるかな？").toUtf8()));
 

@@ -1,9 +1,11 @@
 #pragma once
 // The sampler's output line: one JSON object per problem, keys in a fixed
-// order, one space after every colon and comma, non-ASCII text as raw UTF-8.
+// order, one space after every colon and after the commas between keys, non-ASCII
+// text as raw UTF-8.
 #include "core/AppState.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -37,30 +39,26 @@ inline QByteArray Quote(const QString &text)
     return out;
 }
 
+// Arrays are written as the line's template shows them: no space after their commas.
+inline QByteArray List(const QList<QByteArray> &items)
+{
+    return '[' + items.join(',') + ']';
+}
+
 inline QByteArray IntList(std::initializer_list<int> values)
 {
-    QByteArray out("[");
-    bool first = true;
-    for (int v : values) {
-        if (!first)
-            out += ", ";
-        out += QByteArray::number(v);
-        first = false;
-    }
-    return out + ']';
+    QList<QByteArray> items;
+    for (int v : values)
+        items.append(QByteArray::number(v));
+    return List(items);
 }
 
 inline QByteArray TextList(std::initializer_list<QString> values)
 {
-    QByteArray out("[");
-    bool first = true;
-    for (const QString &v : values) {
-        if (!first)
-            out += ", ";
-        out += Quote(v);
-        first = false;
-    }
-    return out + ']';
+    QList<QByteArray> items;
+    for (const QString &v : values)
+        items.append(Quote(v));
+    return List(items);
 }
 
 // Slot n and the remembered draws as they stand, as one line without its newline.
