@@ -63,5 +63,9 @@ void PlatformRandom::reseed()
 
 void PlatformWait::pauseStep()
 {
-    QThread::msleep(150);
+    // Measured on the monotonic clock, so a change of the time of day cannot stretch it.
+    QElapsedTimer step;
+    step.start();
+    for (qint64 left = 150; left > 0; left = 150 - step.elapsed())
+        QThread::msleep(quint64(left));
 }
