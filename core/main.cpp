@@ -1,5 +1,7 @@
+#include "core/DataFiles.h"
 #include "core/Layout.h"
 #include "core/Services.h"
+#include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
 #include "navigation/frmMenu.h"
@@ -18,6 +20,10 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RunStartup(QCoreApplication::applicationDirPath());
+    OnShutdownSignal([] {
+        SavePlayers();
+        QApplication::quit();
+    });
     (new frmMenu())->show();
     return app.exec();
 }

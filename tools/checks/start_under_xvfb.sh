@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program in a fresh program folder under Xvfb and checks the
 # single-copy rules: window within 3 s, a second start ends within 2 s, a killed
-# copy blocks nothing, "おわり" ends it and writes Player1.dat.
+# copy blocks nothing, "おわり" ends it and writes Player1.dat, and so does SIGTERM.
 # Usage: [SHOT=menu.png] [FIXTURE=folder] tools/checks/start_under_xvfb.sh [build-dir]   (needs xvfb, xdotool, imagemagick)
 set -euo pipefail
 build=${1:-build}
@@ -44,4 +44,14 @@ for _ in $(seq 1 30); do kill -0 $third 2>/dev/null || break; sleep 0.1; done
 kill -0 $third 2>/dev/null && { echo "おわり did not end the program"; exit 1; }
 [ -f "$work/prog/Player1.dat" ] && echo "Player1.dat written ($(stat -c %s "$work/prog/Player1.dat") bytes)"
 [ -n "${FIXTURE:-}" ] && xxd "$work/prog/Player1.dat"
+
+# The system shutting down ends the program like おわり.
+"$work/prog/morepo1" 2>/dev/null & fourth=$!
+wait_window >/dev/null
+mv "$work/prog/Player1.dat" "$work/Player1.saved"
+kill -TERM $fourth
+for _ in $(seq 1 30); do kill -0 $fourth 2>/dev/null || break; sleep 0.1; done
+kill -0 $fourth 2>/dev/null && { echo "SIGTERM did not end the program"; exit 1; }
+[ -f "$work/prog/Player1.dat" ] && cmp -s "$work/prog/Player1.dat" "$work/Player1.saved" \
+  && echo "SIGTERM: ended and saved the same players"
 exit 0
