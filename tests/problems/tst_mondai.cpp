@@ -1,5 +1,6 @@
 // The problem screen's driver: a whole set, the clock and its limit, leaving,
 // help, the debug shortcut and the review's loading.
+#include "core/DataFiles.h"
 #include "core/FormTimer.h"
 #include "tests/problems/tst_mondai_support.h"
 
@@ -434,6 +435,86 @@ private slots:
         Press(s, QStringLiteral("2"));
         Click(s->cmdAwase);
         QCOMPARE(app.ProblemNo, qint16(5));  // problem 5 is not skipped
+    }
+
+    void reviewEndsByTheResultOfTheSet_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("mapPhase");
+        QTest::newRow("passed test") << 1 << 9 << true << 2;
+        QTest::newRow("passed practice") << 2 << 9 << true << 0;
+        QTest::newRow("failed test: stored by the marking") << 1 << 5 << false << 0;
+    }
+    void reviewEndsByTheResultOfTheSet()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, correct);
+        QFETCH(bool, stored);
+        QFETCH(int, mapPhase);
+        ScreenFixture f(3, mode);
+        AppState &app = App();
+        app.ReviewMode = True;
+        app.CurrentPassMark = 80;
+        app.CorrectCount = qint16(correct);
+        app.PlayerCount = 1;
+        app.CurrentPlayer = 1;
+        for (int p = 1; p <= 10; ++p) {
+            app.SlotKind[p] = 3;
+            app.SlotNumbers[1][p] = 4;
+            app.SlotNumbers[2][p] = 2;
+            app.SlotCorrect[1][p] = QStringLiteral("4");
+            app.SlotResult[p] = p == 10 ? 0 : 1;
+        }
+        frmMondai1 *s = f.open();
+        // Only the last problem was wrong: it is asked at once.
+        QCOMPARE(app.ProblemNo, qint16(10));
+        QCOMPARE(s->lblmondaisu->text(), QStringLiteral("10"));
+        Press(s, QStringLiteral("4"));
+        Click(s->cmdAwase);
+
+        QCOMPARE(f.env.messages->calls.last().text, QStringLiteral("ふくしゅうはおわりです。"));
+        const QList<HistoryRecord> history = ReadHistory(1);
+        QCOMPARE(history.size(), stored ? 1 : 0);
+        if (stored) {
+            QCOMPARE(history[0].Passed, True);
+            QCOMPARE(history[0].Mode, qint16(mode));
+            QCOMPARE(history[0].Kind, qint16(3));
+        }
+        QCOMPARE(app.MapPhase, qint16(mapPhase));
+        QVERIFY(f.unloaded());
+    }
+
+    void checkComparesBothBoxesOfAGapRow_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("both right") << "6" << "8" << true;
+        QTest::newRow("second box wrong") << "6" << "9" << false;
+        QTest::newRow("first box wrong") << "7" << "8" << false;
+    }
+    void checkComparesBothBoxesOfAGapRow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, right);
+        ScreenFixture f(8, 2);
+        frmMondai1 *s = f.open();
+        f.showSlot(8, {5, 2, 4, 0, 5});  // 5 □ 7 □ 9
+        Press(s, first);
+        Click(s->cmdRight);
+        Press(s, second);
+        Click(s->cmdAwase);
+        QCOMPARE(s->lbl_maru->isVisible(), right);
+        QCOMPARE(f.env.messages->calls.size(), right ? 0 : 1);
+        if (!right) {
+            QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("まちがいです。\nもういちどやりなおしてください。"));
+            // The clear empties the box under the hand only.
+            QCOMPARE(s->lbl[0]->text(), first);
+            QVERIFY(s->lbl[1]->text().isEmpty());
+        }
     }
 
     void checkDuringASetIsOfferedOncePerProblem_data()
