@@ -80,8 +80,11 @@ public:
         if (it == elements_.end())
             return;
         if (T *element = it->second.data()) {
+            // Deleted later: the element may be the button whose click is still
+            // being handled (a read-out lets events run before it returns).
             element->hide();
-            delete element;
+            element->setObjectName(QString());
+            element->deleteLater();
         }
         elements_.erase(it);
     }

@@ -99,6 +99,8 @@ private slots:
 
         QPointer<QLabel> gone(third);
         array.Unload(3);
+        QVERIFY(gone && gone->isHidden() && gone->objectName().isEmpty());  // out of sight and out of reach at once
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!gone);
         QVERIFY(!array[3]);
         array.Unload(7);  // never loaded: nothing happens
