@@ -1,0 +1,39 @@
+// The help window opens a topic's page, else the contents, else says so.
+#include "core/AppState.h"
+#include "core/HelpWindow.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTheTopicOrTheContents()
+    {
+        TestEnvironment env;
+        QDir(env.programDir()).mkdir(QStringLiteral("help"));
+        env.writeFile(QStringLiteral("help/index.html"), "<p>もくじ</p>");
+        env.writeFile(QStringLiteral("help/34.html"), "<p>もんだいのがめん</p>");
+        HelpWindow window;
+        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        window.openTopic(34);
+        QVERIFY(window.isVisible());
+        QCOMPARE(browser->source().fileName(), QStringLiteral("34.html"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("もんだいのがめん")));
+        window.openTopic(322);  // no page of its own: the contents
+        QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+    }
+
+    void saysSoWhenThereIsNoHelp()
+    {
+        TestEnvironment env;
+        HelpWindow window;
+        window.openTopic(0);
+        QVERIFY(window.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("みつかりません")));
+    }
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
