@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,6 +39,10 @@ void HelpWindow::openTopic(int topic)
         browser_->setSource(QUrl::fromLocalFile(file));
     else
         browser_->setHtml(QStringLiteral("<p>ヘルプのファイルがみつかりません。</p>"));
+    if (!isVisible() && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(area.center() - rect().center());
+    }
     show();
     raise();
     activateWindow();
