@@ -178,23 +178,17 @@ void frmMondai1::cmdPlus_Click() { AddOperator(QStringLiteral("+"), QStringLiter
 void frmMondai1::cmdMinus_Click() { AddOperator(QStringLiteral("-"), QStringLiteral("hiku.wav")); }
 void frmMondai1::cmdEqual_Click() { AddOperator(QStringLiteral("="), QStringLiteral("wa.wav")); }
 
-void frmMondai1::cmdApple_Click()
+void frmMondai1::ChooseFruit(const QString &fruit)
 {
     if (!SetStarted())
         return;
-    SetCaption(lblkotae, QStringLiteral("りんご"));
+    SetCaption(lblkotae, fruit);
     PlaySound(QStringLiteral("maru.wav"));
     InputFollowUp(true);
 }
 
-void frmMondai1::cmdMikan_Click()
-{
-    if (!SetStarted())
-        return;
-    SetCaption(lblkotae, QStringLiteral("みかん"));
-    PlaySound(QStringLiteral("maru.wav"));
-    InputFollowUp(true);
-}
+void frmMondai1::cmdApple_Click() { ChooseFruit(QStringLiteral("りんご")); }
+void frmMondai1::cmdMikan_Click() { ChooseFruit(QStringLiteral("みかん")); }
 
 void frmMondai1::cmd_SelNum_Click(int index)
 {

@@ -130,6 +130,7 @@ private:
     bool AnswerIsRight() const;
     void InputFollowUp(bool checkButton);
     void AddOperator(const QString &op, const QString &sound);
+    void ChooseFruit(const QString &fruit);
     void ShowAnswerPictures(int count);
     void MoveCursor(int step);
     QLabel *CursorPlace() const;
