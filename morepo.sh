@@ -30,14 +30,14 @@ build() {  # build <dir> [cmake options...]
 case "${1:-}" in
   run)
     install_missing
-    build build
+    build build -DMOREPO_WERROR=OFF
     exec ./build/morepo1
     ;;
   test)
     install_missing
-    build build
+    build build -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure
     ;;
   *)

@@ -55,6 +55,8 @@ struct AppState {
     // Set when the players file existed but could not be read at start: saving
     // then would replace every name with whatever little was read.
     bool PlayersUnreadable = false;
+    // Set once the program has begun to end: no screen opens and nothing is asked.
+    bool ProgramEnding = false;
 };
 
 // The running program's state; tests reset it with `App() = AppState{}`.

@@ -178,9 +178,15 @@ QList<HistoryRecord> ReadHistory(int playerIndex)
 
 void RecountPlayer(int index)
 {
+    QList<QByteArray> raw;
+    // A history that cannot be read keeps the tallies the players file holds,
+    // so the end of the program writes back what it read.
+    if (!ReadRecords(HistoryFileName(index), HistoryRecordLength, INT_MAX, &raw))
+        return;
     PlayerRecord &p = App().Players[index];
     p.Laps = p.Position = p.PracticeTaken = p.PracticePassed = p.TestsTaken = p.TestsPassed = 0;
-    for (const HistoryRecord &h : ReadHistory(index)) {
+    for (const QByteArray &bytes : raw) {
+        const HistoryRecord h = DecodeHistory(bytes);
         if (h.Mode == 1) {
             ++p.TestsTaken;
             if (h.Passed == True) {
@@ -204,13 +210,13 @@ void LoadData()
 {
     AppState &app = App();
     QList<QByteArray> raw;
-    if (!ReadRecords(DataFileName("place1.dat"), PlaceRecordLength, 25, &raw))
-        return;
+    // Each file is read on its own: one that cannot be read must not keep the
+    // players from being read, or the end of the program would write no names.
+    ReadRecords(DataFileName("place1.dat"), PlaceRecordLength, 25, &raw);
     for (int i = 0; i < raw.size(); ++i)
         app.Places[i + 1] = DecodePlace(raw[i]);
 
-    if (!ReadRecords(DataFileName("Order1.dat"), OrderRecordLength, 25, &raw))
-        return;
+    ReadRecords(DataFileName("Order1.dat"), OrderRecordLength, 25, &raw);
     for (int i = 0; i < raw.size(); ++i)
         app.KindOrder[i + 1] = DecodeOrder(raw[i]);
 

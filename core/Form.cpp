@@ -1,9 +1,25 @@
 #include "core/Form.h"
 
+#include "core/AppState.h"
+#include "core/FormTimer.h"
 #include "core/Services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QShortcut>
+#include <QVector>
+
+namespace {
+
+// Screens whose handlers are running, innermost last.
+QVector<Form *> &HandlerStack()
+{
+    static QVector<Form *> stack;
+    return stack;
+}
+
+}  // namespace
 
 Form::Form(bool closeBox)
 {
@@ -13,10 +29,9 @@ Form::Form(bool closeBox)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QStringLiteral("もれぽ１"));
-    setAttribute(Qt::WA_DeleteOnClose);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &Form::ShowHelp);
+    On(help, &QShortcut::activated, &Form::ShowHelp);
 }
 
 void Form::ShowHelp()
@@ -24,30 +39,66 @@ void Form::ShowHelp()
     Services::help().show(this, HelpContextID);
 }
 
+Form *Form::Running()
+{
+    return HandlerStack().isEmpty() ? nullptr : HandlerStack().last();
+}
+
+void Form::CheckStillOpen()
+{
+    if (Form *screen = Running(); screen && screen->unloading_)
+        throw ScreenClosed{};
+}
+
+void Form::RunHandler(const std::function<void()> &handler)
+{
+    if (unloading_)
+        return;  // a click or tick queued before the close finds nothing to do
+    ++running_;
+    HandlerStack().append(this);
+    try {
+        handler();
+    } catch (const ScreenClosed &) {
+        // The screen went during one of this handler's waits: the rest is skipped.
+    }
+    HandlerStack().removeLast();
+    if (--running_ == 0 && unloading_)
+        deleteLater();
+}
+
 void Form::Unload()
 {
     if (unloading_)
         return;
     unloading_ = true;
-    if (!inCloseEvent_)
-        close();  // inside closeEvent the event itself is accepted instead
+    for (FormTimer *timer : findChildren<FormTimer *>())
+        timer->stop();
+    CloseOpenMessages();
+    hide();
+    if (running_ == 0)
+        deleteLater();
+}
+
+void Form::CloseOpenMessages()
+{
+    // The box's own loop returns first; the box is destroyed by whoever opened it.
+    for (QDialog *box : findChildren<QDialog *>())
+        if (box->isVisible())
+            box->done(0);
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    if (unloading_) {
-        event->accept();
-        return;
-    }
-    inCloseEvent_ = true;
-    BackAction();
-    inCloseEvent_ = false;
+    if (!unloading_ && App().ProgramEnding)
+        Unload();  // the program is ending: nothing is asked and nothing opens
+    if (!unloading_)
+        RunHandler([this] { BackAction(); });
     event->setAccepted(unloading_);
 }
 
-void ShowScreen(QWidget *next, Form *current)
+void UnloadAllScreens()
 {
-    next->show();
-    if (current)
-        current->Unload();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *screen = qobject_cast<Form *>(window))
+            screen->Unload();
 }

@@ -1,7 +1,14 @@
 #pragma once
 // The base of every screen: the program's caption, F1 help at the screen's
-// topic, and closing from outside running the screen's own back action.
+// topic, closing from outside running the screen's own back action, and the
+// life cycle that keeps a screen alive while any of its handlers still runs.
 #include <QWidget>
+
+#include <functional>
+
+// Thrown by a wait whose screen was closed while it waited; the screen's
+// handler ends there and RunHandler swallows it. It never leaves a screen.
+struct ScreenClosed {};
 
 class Form : public QWidget {
     Q_OBJECT
@@ -9,9 +16,34 @@ public:
     explicit Form(bool closeBox = true);
     int HelpContextID = 0;  // 0: the contents
     bool IsUnloading() const { return unloading_; }
-    // Unloads the screen as the program does (no back action).
+    // Unloads the screen as the program does (no back action): it is hidden at
+    // once, its open message is closed, and it is destroyed once the outermost
+    // of its running handlers has returned.
     void Unload();
     void ShowHelp();
+
+    // Runs one handler of this screen. A wait inside it that finds the screen
+    // closed ends it (ScreenClosed); a closed screen runs no handler at all.
+    void RunHandler(const std::function<void()> &handler);
+
+    // Connects a control's signal to a handler of this screen, run by RunHandler.
+    template <typename Sender, typename Signal, typename Screen>
+    QMetaObject::Connection On(Sender *sender, Signal signal, void (Screen::*handler)())
+    {
+        auto *screen = static_cast<Screen *>(this);
+        return connect(sender, signal, this, [this, screen, handler] { RunHandler([=] { (screen->*handler)(); }); });
+    }
+    template <typename Sender, typename Signal, typename Handler>
+    QMetaObject::Connection On(Sender *sender, Signal signal, Handler handler)
+    {
+        return connect(sender, signal, this, [this, handler] { RunHandler(handler); });
+    }
+
+    // The screen whose handler runs innermost, or null outside every handler.
+    static Form *Running();
+    // Called after every wait: ends the running handler when its screen was
+    // closed meanwhile.
+    static void CheckStillOpen();
 
 protected:
     // What the screen's back button does; closing the window from outside runs it.
@@ -19,9 +51,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void CloseOpenMessages();
+
     bool unloading_ = false;
-    bool inCloseEvent_ = false;
+    int running_ = 0;  // handlers of this screen on the stack
 };
 
-// Shows the next screen, then unloads the current one.
-void ShowScreen(QWidget *next, Form *current);
+// Closes every screen of the program at once, without back actions (the end
+// of the program).
+void UnloadAllScreens();

@@ -1,6 +1,8 @@
 #include "core/Services.h"
 
 #include "core/AppState.h"
+#include "core/Form.h"
+#include "core/FormTimer.h"
 #include "core/PlatformServices.h"
 
 namespace {
@@ -59,15 +61,32 @@ void installPlatform()
 
 void PlaySound(const QString &fileName, bool synchronous)
 {
-    Services::sound().play(App().AppPath + QLatin1Char('/') + fileName, synchronous);
+    const QString path = App().AppPath + QLatin1Char('/') + fileName;
+    if (!synchronous) {
+        Services::sound().play(path, false);
+        return;
+    }
+    Form::CheckStillOpen();
+    {
+        // The caller goes on only when the sound has ended, with nothing of the
+        // program run meanwhile: ticks that fall due come after it.
+        HoldTicks hold;
+        Services::sound().play(path, true);
+    }
+    Form::CheckStillOpen();
 }
 
 void ShowMessage(QWidget *parent, const QString &text, const QString &title)
 {
+    Form::CheckStillOpen();
     Services::messages().inform(parent, text, title);
+    Form::CheckStillOpen();
 }
 
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
 {
-    return Services::messages().askYesNo(parent, text, title);
+    Form::CheckStillOpen();
+    const bool yes = Services::messages().askYesNo(parent, text, title);
+    Form::CheckStillOpen();
+    return yes;
 }

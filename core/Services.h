@@ -70,7 +70,8 @@ void install(std::unique_ptr<WaitService> service);
 void installPlatform();
 }  // namespace Services
 
-// Convenience for the common calls.
+// Convenience for the common calls. The waits among them (a synchronous sound,
+// a message) end the running screen handler when its screen closed meanwhile.
 void PlaySound(const QString &fileName, bool synchronous = false);  // AppPath + "/" + fileName
 void ShowMessage(QWidget *parent, const QString &text, const QString &title = MessageTitle);
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title = MessageTitle);

@@ -5,13 +5,13 @@
 #include "core/FormTimer.h"
 #include "core/Layout.h"
 #include "core/Module1.h"
+#include "core/Navigator.h"
 #include "core/Pictures.h"
+#include "core/ProgramEnd.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 
@@ -93,11 +93,11 @@ frmMenu::frmMenu()
     Timer2 = new FormTimer(this, 800, [this] { Timer2_Timer(); });
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
-    connect(cmdStudy, &QPushButton::clicked, this, [] {});     // player selection comes with its screen
-    connect(cmdSeiseki, &QPushButton::clicked, this, [] {});   // record table comes with its screen
-    connect(cmdSettei, &QPushButton::clicked, this, [] {});    // settings come with their screen
-    connect(cmdHelp, &QPushButton::clicked, this, &Form::ShowHelp);
-    connect(cmdEnd, &QPushButton::clicked, this, &frmMenu::cmdEnd_Click);
+    On(cmdStudy, &QPushButton::clicked, [this] { ShowScreen(QStringLiteral("frmPlayerSelect"), this); });
+    On(cmdSeiseki, &QPushButton::clicked, [this] { ShowScreen(QStringLiteral("frmSeiseki1"), this); });
+    On(cmdSettei, &QPushButton::clicked, [this] { ShowScreen(QStringLiteral("frmSettei"), this); });
+    On(cmdHelp, &QPushButton::clicked, &Form::ShowHelp);
+    On(cmdEnd, &QPushButton::clicked, &frmMenu::cmdEnd_Click);
 
     Load();
 }
@@ -185,10 +185,7 @@ void frmMenu::Timer2_Timer()
         ++TourStep;
         return;
     }
-    QPointer<frmMenu> self(this);
-    Pause(3);
-    if (!self || IsUnloading())
-        return;  // the child left the menu meanwhile: the tour ends with it
+    Pause(3);  // if the child leaves the menu meanwhile, the tour ends with it
     Img_Disp->hide();
     TourStep = 0;
     EndTour();
@@ -197,18 +194,11 @@ void frmMenu::Timer2_Timer()
 void frmMenu::EndTour()
 {
     Timer2->stop();
-    QPointer<frmMenu> self(this);
     Pause(1);
-    if (!self || IsUnloading())
-        return;
     Timer1->start();
 }
 
 void frmMenu::cmdEnd_Click()
 {
-    SavePlayers();
-    Timer1->stop();
-    Timer2->stop();
-    Unload();
-    QApplication::quit();
+    EndProgram();
 }

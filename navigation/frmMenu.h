@@ -46,5 +46,4 @@ private:
     void Load();
     void StartTour();
     void EndTour();
-    void Leave(QWidget *next);
 };

@@ -6,12 +6,9 @@
 #include "core/DataFiles.h"
 #include "core/Module1.h"
 #include "core/Services.h"
-#include "navigation/frmMenu.h"
 #include "core/ScreenParts.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 bool frmMondai1::AnswerIsRight() const
@@ -76,14 +73,11 @@ void frmMondai1::cmdAwase_Click()
         }
         PlaySound(QStringLiteral("maru.wav"));
         lbl_maru->show();
-        QPointer<frmMondai1> self(this);
         reviewWaiting_ = true;
         for (int step = 0; step < 3; ++step) {
             PauseStep();
             if (step < 2)
-                QCoreApplication::processEvents();
-            if (!self || IsUnloading())
-                return;
+                LetEventsRun();
         }
         reviewWaiting_ = false;
     }

@@ -5,15 +5,14 @@
 
 #include "core/AppState.h"
 #include "core/Layout.h"
+#include "core/Module1.h"
 #include "core/Pictures.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
 
 #include "problems/KindGroups.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -57,7 +56,7 @@ void frmMondai1::BuildPad()
         QPushButton *button = MakeButton(this, QStringLiteral("cmdNum(%1)").arg(d), QString::number(d),
                                          120 + column * 720, top, 615, 495, 15.75);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, d] { cmdNum_Click(d); });
+        On(button, &QPushButton::clicked, [this, d] { cmdNum_Click(d); });
         cmdNum[d] = button;
     }
     cmdPlus = MakeButton(this, QStringLiteral("cmdPlus"), QStringLiteral("+"), 120, 6000, 615, 495, 18);
@@ -75,14 +74,14 @@ void frmMondai1::BuildPad()
     for (QPushButton *button : {cmdPlus, cmdMinus, cmdEqual, cmdClear, cmdApple, cmdMikan, cmdRight, cmdLeft})
         button->hide();
 
-    connect(cmdPlus, &QPushButton::clicked, this, &frmMondai1::cmdPlus_Click);
-    connect(cmdMinus, &QPushButton::clicked, this, &frmMondai1::cmdMinus_Click);
-    connect(cmdEqual, &QPushButton::clicked, this, &frmMondai1::cmdEqual_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmMondai1::cmdClear_Click);
-    connect(cmdApple, &QPushButton::clicked, this, &frmMondai1::cmdApple_Click);
-    connect(cmdMikan, &QPushButton::clicked, this, &frmMondai1::cmdMikan_Click);
-    connect(cmdRight, &QPushButton::clicked, this, &frmMondai1::cmdRight_Click);
-    connect(cmdLeft, &QPushButton::clicked, this, &frmMondai1::cmdLeft_Click);
+    On(cmdPlus, &QPushButton::clicked, &frmMondai1::cmdPlus_Click);
+    On(cmdMinus, &QPushButton::clicked, &frmMondai1::cmdMinus_Click);
+    On(cmdEqual, &QPushButton::clicked, &frmMondai1::cmdEqual_Click);
+    On(cmdClear, &QPushButton::clicked, &frmMondai1::cmdClear_Click);
+    On(cmdApple, &QPushButton::clicked, &frmMondai1::cmdApple_Click);
+    On(cmdMikan, &QPushButton::clicked, &frmMondai1::cmdMikan_Click);
+    On(cmdRight, &QPushButton::clicked, &frmMondai1::cmdRight_Click);
+    On(cmdLeft, &QPushButton::clicked, &frmMondai1::cmdLeft_Click);
 }
 
 int frmMondai1::CellLimit(int kind)
@@ -196,12 +195,8 @@ void frmMondai1::cmd_SelNum_Click(int index)
         return;
     const QString caption = cmd_SelNum[index]->text();
     SetCaption(lblkotae, caption);
-    QPointer<frmMondai1> self(this);
-    // Let a press between two parts of the reading be handled; the screen may be gone after it.
-    auto letEventsRun = [&] {
-        QCoreApplication::processEvents();
-        return self && !IsUnloading();
-    };
+    // A press between two parts of the reading is handled there; if it closes
+    // the screen, the reading ends with it.
     if (caption.size() == 1) {
         PlaySound(DigitSound(caption.toInt()));
     } else if (caption.size() == 2 && caption == QLatin1String("10")) {
@@ -211,13 +206,11 @@ void frmMondai1::cmd_SelNum_Click(int index)
         const int units = caption.toInt() % 10;
         if (tens != 1) {
             PlaySound(DigitSound(tens), true);
-            if (!letEventsRun())
-                return;
+            LetEventsRun();
         }
         PlaySound(QStringLiteral("10.wav"), true);
         if (units != 0) {
-            if (!letEventsRun())
-                return;
+            LetEventsRun();
             PlaySound(DigitSound(units), true);
         }
     } else if (caption.size() == 3) {

@@ -7,18 +7,16 @@
 #include "core/FormTimer.h"
 #include "core/Layout.h"
 #include "core/Module1.h"
+#include "core/Navigator.h"
 #include "core/Pictures.h"
 #include "core/Services.h"
-#include "navigation/frmMenu.h"
 #include "core/ScreenParts.h"
 #include "problems/generators/Generators.h"
 
 #include "problems/KindGroups.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -150,7 +148,7 @@ void frmMondai1::BuildControls()
     number->hide();
     cmd_SelNum.SetTemplate(number, QStringLiteral("cmd_SelNum"));
     cmd_SelNum.OnLoad([this](QPushButton *button, int k) {
-        connect(button, &QPushButton::clicked, this, [this, k] { cmd_SelNum_Click(k); });
+        On(button, &QPushButton::clicked, [this, k] { cmd_SelNum_Click(k); });
     });
 
     // Instructions, the start hint and the buttons that lead on.
@@ -176,11 +174,11 @@ void frmMondai1::BuildControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setProperty("mark", QStringLiteral("9"));
 
-    connect(cmdNextMondai, &QPushButton::clicked, this, &frmMondai1::cmdNextMondai_Click);
-    connect(cmdAwase, &QPushButton::clicked, this, &frmMondai1::cmdAwase_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmMondai1::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmMondai1::cmdHelp_Click);
-    connect(cmdDebug, &QPushButton::clicked, this, &frmMondai1::cmdDebug_Click);
+    On(cmdNextMondai, &QPushButton::clicked, &frmMondai1::cmdNextMondai_Click);
+    On(cmdAwase, &QPushButton::clicked, &frmMondai1::cmdAwase_Click);
+    On(cmdCancel, &QPushButton::clicked, &frmMondai1::cmdCancel_Click);
+    On(cmdHelp, &QPushButton::clicked, &frmMondai1::cmdHelp_Click);
+    On(cmdDebug, &QPushButton::clicked, &frmMondai1::cmdDebug_Click);
 }
 
 void frmMondai1::BuildPictures()
@@ -380,7 +378,7 @@ void frmMondai1::OpenMarking()
 void frmMondai1::LeaveToMenu()
 {
     Timer1->stop();
-    ShowScreen(new frmMenu(), this);
+    ShowScreen(QStringLiteral("frmMenu"), this);
 }
 
 void frmMondai1::ShowElapsed(qint64 elapsedMs)
@@ -403,10 +401,7 @@ int frmMondai1::ShownSeconds() const
 
 void frmMondai1::Timer1_Timer()
 {
-    QPointer<frmMondai1> self(this);
-    QCoreApplication::processEvents();
-    if (!self || IsUnloading())
-        return;
+    LetEventsRun();
     AppState &app = App();
     if (app.ProblemNo < 0 || app.ProblemNo > 10)
         return;  // the set ended while the pending input ran
@@ -450,10 +445,9 @@ void frmMondai1::cmdDebug_Click()
     AppState &app = App();
     // An empty or unreadable number names no problem, so every answer is right.
     const int wrong = LeadingNumber(TXTDebug->text().trimmed());
-    QPointer<frmMondai1> self(this);
     for (int i = app.ProblemNo + 1; i <= 10; ++i) {
         cmdNextMondai_Click();
-        if (!self || IsUnloading() || app.ProblemNo != i)
+        if (IsUnloading() || app.ProblemNo != i)
             return;
         const int answer = LeadingNumber(app.SlotCorrect[1][i]) + (i == wrong ? 1 : 0);
         SetCaption(lblkotae, QString::number(answer));

@@ -1,5 +1,6 @@
 #include "tests/common/TestEnvironment.h"
 
+#include "app/Screens.h"
 #include "core/AppState.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@ TestEnvironment::TestEnvironment()
     App() = AppState{};
     App().AppPath = program_.path();
     App().SettingsFile = QStringLiteral("MOREPO.DAT");
+    RegisterScreens();
 
     auto c = std::make_unique<FakeClock>();
     clock = c.get();

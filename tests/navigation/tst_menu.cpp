@@ -124,7 +124,7 @@ private slots:
             if (step == 2 && menu)
                 menu->Unload();
         };
-        menu->Timer2_Timer();
+        menu->Timer2->Fire();
         if (menu) {
             QVERIFY(!menu->Timer1->isActive());
             QVERIFY(!menu->isVisible());

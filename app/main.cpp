@@ -1,10 +1,11 @@
-#include "core/DataFiles.h"
+#include "app/Screens.h"
 #include "core/Layout.h"
+#include "core/Navigator.h"
+#include "core/ProgramEnd.h"
 #include "core/Services.h"
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
-#include "navigation/frmMenu.h"
 
 #include <QApplication>
 
@@ -19,11 +20,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);  // the menu's end quits
     Services::installPlatform();
     RegisterFonts();
+    RegisterScreens();
     RunStartup(QCoreApplication::applicationDirPath());
-    OnShutdownSignal([] {
-        SavePlayers();
-        QApplication::quit();
-    });
-    (new frmMenu())->show();
+    OnShutdownSignal(&EndProgram);
+    ShowScreen(QStringLiteral("frmMenu"), nullptr);
     return app.exec();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the factory of every screen with the navigator.
+void RegisterScreens();

@@ -1,0 +1,41 @@
+#include "core/Navigator.h"
+
+#include "core/AppState.h"
+#include "core/Form.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<QString, ScreenFactory> &Factories()
+{
+    static QHash<QString, ScreenFactory> factories;
+    return factories;
+}
+
+}  // namespace
+
+void RegisterScreen(const QString &name, ScreenFactory factory)
+{
+    Factories().insert(name, std::move(factory));
+}
+
+Form *BuildScreen(const QString &name)
+{
+    if (App().ProgramEnding)
+        return nullptr;
+    const auto found = Factories().constFind(name);
+    return found == Factories().constEnd() ? nullptr : (*found)();
+}
+
+void ShowScreen(const QString &next, Form *current)
+{
+    if (current && current->IsUnloading())
+        return;
+    Form *screen = BuildScreen(next);
+    if (!screen)
+        return;
+    screen->show();
+    if (current)
+        current->Unload();
+}
