@@ -24,11 +24,10 @@ void OnShutdownSignal(std::function<void()> end)
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, end = std::move(end)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [end = std::move(end)] {
         char byte;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);  // end once, however many signals come
-        end();
+        end();  // ending is final and happens once, however many signals come
     });
     struct sigaction action = {};
     action.sa_handler = Forward;

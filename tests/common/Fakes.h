@@ -16,9 +16,15 @@ struct SoundCall {
 
 class FakeSound : public SoundService {
 public:
-    void play(const QString &path, bool synchronous) override { calls.append({path, synchronous}); }
+    void play(const QString &path, bool synchronous) override
+    {
+        calls.append({path, synchronous});
+        if (onPlay)
+            onPlay(calls.last());
+    }
     QStringList fileNames() const;  // the file names played, in order
     QList<SoundCall> calls;
+    std::function<void(const SoundCall &)> onPlay;  // lets a test act while a sound plays
 };
 
 struct MessageCall {
@@ -32,13 +38,18 @@ public:
     void inform(QWidget *, const QString &text, const QString &title) override
     {
         calls.append({text, title, false});
+        if (onShow)
+            onShow(calls.last());
     }
     bool askYesNo(QWidget *, const QString &text, const QString &title) override
     {
         calls.append({text, title, true});
+        if (onShow)
+            onShow(calls.last());
         return answers.isEmpty() ? false : answers.dequeue();
     }
     QList<MessageCall> calls;
+    std::function<void(const MessageCall &)> onShow;  // lets a test act while a box is open
     QQueue<bool> answers;  // Yes = true; No when the script has run out
 };
 

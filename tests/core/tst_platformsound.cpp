@@ -13,7 +13,7 @@
 namespace {
 
 // A 16-bit mono PCM clip of the given length, a quiet tone.
-QByteArray Wave(int ms, int rate = 22050)
+QByteArray Wave(int ms, int rate = 22050, qint64 byteRate = -1, quint32 dataSize = 0)
 {
     const quint32 samples = quint32(qint64(rate) * ms / 1000);
     QByteArray data;
@@ -25,8 +25,9 @@ QByteArray Wave(int ms, int rate = 22050)
     }
     auto u32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
     auto u16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
-    const QByteArray fmt = u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
-    const QByteArray body = "WAVE" + QByteArray("fmt ") + u32(fmt.size()) + fmt + "data" + u32(data.size()) + data;
+    const QByteArray fmt = u16(1) + u16(1) + u32(rate) + u32(byteRate >= 0 ? quint32(byteRate) : quint32(rate * 2)) + u16(2) + u16(16);
+    const QByteArray body = "WAVE" + QByteArray("fmt ") + u32(fmt.size()) + fmt + "data"
+                            + u32(dataSize ? dataSize : data.size()) + data;
     return "RIFF" + u32(body.size()) + body;
 }
 
@@ -51,6 +52,12 @@ private slots:
         QTest::addColumn<int>("ms");
         QTest::newRow("200 ms") << Wave(200) << 200;
         QTest::newRow("torn data chunk") << Wave(200).left(44 + 2205 * 2) << 100;
+        // A header that lies about its data: the wait is the data's real length.
+        QTest::newRow("byte rate 0") << Wave(200, 22050, 0) << 200;
+        QTest::newRow("byte rate 1") << Wave(200, 22050, 1) << 200;
+        QTest::newRow("byte rate huge") << Wave(200, 22050, 0xFFFFFFFFll) << 200;
+        QTest::newRow("data longer than the file") << Wave(200, 22050, -1, 0xFFFFFFF0u) << 200;
+        QTest::newRow("sample rate 0") << Wave(200, 0) << -1;
         QTest::newRow("no WAVE") << QByteArray("not a sound at all") << -1;
         QTest::newRow("empty") << QByteArray() << -1;
     }

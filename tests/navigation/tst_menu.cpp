@@ -129,7 +129,7 @@ private slots:
             QVERIFY(!menu->Timer1->isActive());
             QVERIFY(!menu->isVisible());
         }
-        QCOMPARE(env->wait->steps, 4);  // no second wait, no restart
+        QCOMPARE(env->wait->steps, 2);  // the wait ends with the screen: no further step, no restart
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!menu);
     }

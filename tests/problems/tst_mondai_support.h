@@ -2,6 +2,7 @@
 // What the problem screen's tests share: a fresh program state with the fakes,
 // the screen shown, and scripted draws for exact problems.
 #include "core/AppState.h"
+#include "core/FormTimer.h"
 #include "core/Layout.h"
 #include "problems/frmMondai1.h"
 #include "tests/common/TestEnvironment.h"

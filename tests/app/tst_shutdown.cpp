@@ -1,0 +1,198 @@
+// The end of the program: the players file is written back only when it was
+// read, whatever other file failed, and the system's request to stop ends the
+// program at once from any screen, saving the players once and storing no set.
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/Form.h"
+#include "core/Navigator.h"
+#include "core/ProgramEnd.h"
+#include "core/ShutdownSignal.h"
+#include "core/Startup.h"
+#include "problems/frmMondai1.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+PlayerRecord Player(const char *name, qint16 position, qint16 tests, qint16 passed)
+{
+    PlayerRecord p;
+    p.Name = QString::fromUtf8(name);
+    p.Position = position;
+    p.TestsTaken = tests;
+    p.TestsPassed = passed;
+    return p;
+}
+
+HistoryRecord PassedTest(qint16 kind)
+{
+    HistoryRecord h;
+    h.Mode = 1;
+    h.Kind = kind;
+    h.Stamp = QStringLiteral("20261201 101500 ");
+    h.ProblemCount = 10;
+    h.Answered = 10;
+    h.Correct = 10;
+    h.Seconds = 300;
+    h.Passed = True;
+    return h;
+}
+
+// Closes whatever screens a case left behind.
+void CloseScreens()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDeleteAll(QApplication::topLevelWidgets());
+}
+
+bool WaitForTheEnd()
+{
+    for (int i = 0; i < 200 && !App().ProgramEnding; ++i)
+        QTest::qWait(10);
+    return App().ProgramEnding;
+}
+
+QList<Form *> VisibleScreens()
+{
+    QList<Form *> screens;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *screen = qobject_cast<Form *>(w); screen && screen->isVisible())
+            screens.append(screen);
+    return screens;
+}
+
+}  // namespace
+
+class TestShutdown : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { OnShutdownSignal(&EndProgram); }
+    void cleanup() { CloseScreens(); }
+
+    void anUnreadableFileNeverChangesThePlayers_data()
+    {
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("places") << QStringLiteral("place1.dat");
+        QTest::newRow("order") << QStringLiteral("Order1.dat");
+        QTest::newRow("a history") << QStringLiteral("Kiroku10.dat");
+        QTest::newRow("the players") << QStringLiteral("Player1.dat");
+    }
+    void anUnreadableFileNeverChangesThePlayers()
+    {
+        QFETCH(QString, unreadable);
+        TestEnvironment env;
+        // Two players; the first one's tallies agree with her history.
+        const QByteArray players = EncodePlayer(Player("ゆき", 2, 2, 2)) + EncodePlayer(Player("たろう", 0, 0, 0));
+        env.writeFile(QStringLiteral("Player1.dat"), players);
+        env.writeFile(QStringLiteral("Kiroku10.dat"), EncodeHistory(PassedTest(1)) + EncodeHistory(PassedTest(2)));
+        QFile::remove(env.path(unreadable));
+        QVERIFY(QDir(env.programDir()).mkdir(unreadable));  // exists, but no file can be read from it
+
+        RunStartup(env.programDir());
+        App().AppPath = env.programDir();
+        Form *menu = BuildScreen(QStringLiteral("frmMenu"));
+        menu->show();
+        QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
+
+        QVERIFY(App().ProgramEnding);
+        if (unreadable != QLatin1String("Player1.dat"))
+            QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), players);
+        else
+            QVERIFY(QFileInfo(env.path(unreadable)).isDir());
+    }
+
+    void theSystemEndsTheProgramFromAnyScreen_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::newRow("menu") << QStringLiteral("frmMenu");
+        QTest::newRow("problem screen") << QStringLiteral("frmMondai1");
+    }
+    void theSystemEndsTheProgramFromAnyScreen()
+    {
+        QFETCH(QString, screenName);
+        TestEnvironment env;
+        AppState &app = App();
+        app.PlayerCount = 1;
+        app.Players[1] = Player("ゆき", 0, 0, 0);
+        app.CurrentPlayer = 1;
+        app.CurrentKind = 1;
+        app.CurrentMode = 1;
+        app.CurrentLimitTime = 20;
+        // The review of a passed test: leaving it would ask first.
+        app.ReviewMode = True;
+        app.CorrectCount = 9;
+        app.CurrentPassMark = 60;
+        app.SlotKind[1] = 1;
+        app.SlotNumbers[1][1] = 3;
+        app.SlotCorrect[1][1] = QStringLiteral("3");
+        for (int n = 2; n <= 10; ++n)
+            app.SlotResult[n] = 1;
+        QPointer<Form> screen = BuildScreen(screenName);
+        screen->show();
+
+        ::raise(SIGTERM);
+        QVERIFY(WaitForTheEnd());
+        QVERIFY(env.messages->calls.isEmpty());
+        QVERIFY(VisibleScreens().isEmpty());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), EncodePlayer(app.Players[1]));
+
+        // Once: a second signal, or a window closed on the way out, saves nothing more.
+        app.Players[1].Name = QStringLiteral("かわった");
+        ::raise(SIGHUP);
+        QTest::qWait(50);
+        if (screen)
+            screen->close();
+        EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!screen);
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), EncodePlayer(Player("ゆき", 0, 0, 0)));
+        QVERIFY(VisibleScreens().isEmpty());
+    }
+
+    void theSetInProgressIsNotStored()
+    {
+        TestEnvironment env;
+        AppState &app = App();
+        app.PlayerCount = 1;
+        app.Players[1] = Player("ゆき", 0, 0, 0);
+        app.CurrentPlayer = 1;
+        app.CurrentKind = 1;
+        app.CurrentMode = 1;
+        app.ReviewMode = True;
+        app.CorrectCount = 9;
+        app.CurrentPassMark = 60;
+        app.SlotKind[1] = 1;
+        app.SlotNumbers[1][1] = 3;
+        app.SlotNumbers[2][1] = 1;
+        app.SlotCorrect[1][1] = QStringLiteral("3");
+        for (int n = 2; n <= 10; ++n)
+            app.SlotResult[n] = 1;
+        auto *screen = static_cast<frmMondai1 *>(BuildScreen(QStringLiteral("frmMondai1")));
+        screen->show();
+        // The signal comes while the review's last message is open.
+        env.messages->onShow = [&](const MessageCall &) {
+            ::raise(SIGTERM);
+            WaitForTheEnd();
+        };
+        QTest::mouseClick(screen->cmdNum[3], Qt::LeftButton);
+        QTest::mouseClick(screen->cmdAwase, Qt::LeftButton);
+
+        QCOMPARE(env.messages->calls.size(), 1);
+        QCOMPARE(env.messages->calls[0].text, QStringLiteral("ふくしゅうはおわりです。"));
+        QVERIFY(App().ProgramEnding);
+        QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), QByteArray());
+        QCOMPARE(App().Players[1].TestsTaken, qint16(0));
+        QVERIFY(VisibleScreens().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShutdown)
+#include "tst_shutdown.moc"
