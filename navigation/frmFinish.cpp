@@ -34,6 +34,8 @@ frmFinish::frmFinish() : Form(false)
 
     lblName = MakeBox(this, QStringLiteral("lblName"), 1200, 240, 7215, 3015, 30);
     lblName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Five lines of 30 points need a little more than the design height: grow, never cut the cheer.
+    lblName->setWordWrap(true);
     Img_Usa = MakePicture(this, QStringLiteral("Img_Usa"), 0, 0, 480, 480);
     SetPicture(Img_Usa, QStringLiteral("celebrate.svg"));
     Img_Usa->hide();
@@ -57,7 +59,7 @@ void frmFinish::Load()
 
 void frmFinish::Timer1_Timer()
 {
-    lblName->setText(App().CurrentName + QStringLiteral("\n\nやった\n\nぜんもん"));
+    SetCaption(lblName, App().CurrentName + QStringLiteral("\n\nやった\n\nぜんもん"));
     for (int i = 0; i < 33; ++i) {
         SetRandomBackground();
         Img_Pic[i]->setPixmap(Img_Usa->pixmap());

@@ -61,10 +61,10 @@ frmMap::frmMap() : Form(false)
 
     lblForward = MakeLabel(this, QStringLiteral("lblForward"), QString(), 0, 0, 14, true);
     lblForward->hide();
-    lblNext1 = MapText(this, "lblNext1", 6480, 120, QColor(0, 0, 160));
-    lblNext2 = MapText(this, "lblNext2", 6480, 480, Red);
-    lblNext3 = MapText(this, "lblNext3", 6480, 840, QColor(0, 0, 160));
-    lblMsg = MapText(this, "lblMsg", 6600, 5520, QColor(0, 0, 160));
+    lblNext1 = MapText(this, "lblNext1", 6360, 120, QColor(0, 0, 160));
+    lblNext2 = MapText(this, "lblNext2", 6360, 480, Red);
+    lblNext3 = MapText(this, "lblNext3", 6360, 840, QColor(0, 0, 160));
+    lblMsg = MapText(this, "lblMsg", 6240, 5640, QColor(0, 0, 160));
 
     cmdAct = MakeButton(this, QStringLiteral("cmdAct"), QString(), 7440, 4200, 1920, 720, 15);
     cmdAct->hide();
