@@ -1,4 +1,5 @@
 // The player selection: names as stored, the test and the practice ways, and back.
+#include "navigation/frmMenu.h"
 #include "navigation/frmPlayerSelect.h"
 #include "tests/navigation/NavigationFixture.h"
 
@@ -112,6 +113,15 @@ private slots:
         QCOMPARE(app.CurrentLimitTime, qint16(15));
         QVERIFY(NavigationFixture::Shown(qPrintable(next)));
         QVERIFY(!screen || screen->IsUnloading());
+    }
+
+    void menuStudyOpensIt()
+    {
+        auto *menu = new frmMenu();
+        menu->show();
+        Click(menu->cmdStudy);
+        QVERIFY(NavigationFixture::Shown("frmPlayerSelect"));
+        QVERIFY(menu->IsUnloading());
     }
 
     void backToTheMenu_data()
