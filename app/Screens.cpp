@@ -1,11 +1,19 @@
 #include "app/Screens.h"
 
 #include "core/Navigator.h"
+#include "navigation/frmFinish.h"
+#include "navigation/frmMap.h"
 #include "navigation/frmMenu.h"
+#include "navigation/frmPlayerSelect.h"
+#include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
 
 void RegisterScreens()
 {
     RegisterScreen(QStringLiteral("frmMenu"), [] { return new frmMenu(); });
+    RegisterScreen(QStringLiteral("frmPlayerSelect"), [] { return new frmPlayerSelect(); });
+    RegisterScreen(QStringLiteral("frmRenshu"), [] { return new frmRenshu(); });
+    RegisterScreen(QStringLiteral("frmMap"), [] { return new frmMap(); });
+    RegisterScreen(QStringLiteral("frmFinish"), [] { return new frmFinish(); });
     RegisterScreen(QStringLiteral("frmMondai1"), [] { return new frmMondai1(); });
 }

@@ -6,10 +6,10 @@
 #include "core/Layout.h"
 #include "core/Module1.h"
 #include "core/Navigator.h"
-#include "core/Pictures.h"
 #include "core/ProgramEnd.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "navigation/Island.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,13 +48,7 @@ frmMenu::frmMenu()
 {
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The island covers all but a thin strip on the right: let it be sky, not grey.
-    QPalette sky = palette();
-    sky.setColor(QPalette::Window, QColor(200, 234, 248));
-    setPalette(sky);
-    setAutoFillBackground(true);
-
-    Img_Island = MakePicture(this, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
+    Img_Island = MakeIsland(this);
 
     lblTitle = MenuLabel(this, "lblTitle", QStringLiteral("もれぽになれるかな!?"), 360, 120, 26,
                          QColor(0, 0, 160), true);
@@ -80,13 +74,8 @@ frmMenu::frmMenu()
     cmdEnd = MenuButton(this, "cmdEnd", QStringLiteral("おわり"), QStringLiteral("もれぽをおわりにします"),
                         7560, 5280, 1920, 720, 15);
 
-    for (int i = 0; i < 6; ++i) {
-        Img_Pic[i] = MakePicture(this, QStringLiteral("Img_Pic(%1)").arg(i), 0, 0, 480, 480);
-        SetPicture(Img_Pic[i], PiecePicture(i));
-        Img_Pic[i]->hide();
-    }
-    Img_Disp = MakePicture(this, QStringLiteral("Img_Disp"), 0, 0, 480, 480);
-    Img_Disp->hide();
+    Img_Pic = MakePiecePictures(this);
+    Img_Disp = MakePiece(this);
 
     Timer1 = new FormTimer(this, 50, [this] { Timer1_Timer(); });
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -115,7 +104,6 @@ void frmMenu::Load()
         app.UseClockStarted = 1;
         app.UseStartTime = Services::clock().now();
     }
-    StretchPictureFile(Img_Island, app.AppPath + QStringLiteral("/Morepo1.bmp"));
     lblCredit[2]->setText(lblCredit[2]->text() + QStringLiteral("Ver ") + app.VersionText);
     lblCredit[2]->adjustSize();
     ScaleLayout(this);
@@ -165,17 +153,14 @@ void frmMenu::StartTour()
 
 int frmMenu::PictureOfStep(int step)
 {
-    if (step <= 4)
-        return 0;
-    return qMin(5, (step - 1) / 4);
+    return PiecePictureOfPlace(step);
 }
 
 void frmMenu::Timer2_Timer()
 {
     Timer1->stop();
     Img_Disp->hide();
-    Img_Disp->setPixmap(Img_Pic[PictureOfStep(TourStep)]->pixmap());
-    Img_Disp->setProperty("picture", PictureOfStep(TourStep));
+    ShowPiecePicture(Img_Disp, Img_Pic, PictureOfStep(TourStep));
     if (TourStep == 0)
         MoveTwips(Img_Disp, StartPointX, StartPointY);
     else

@@ -1,0 +1,53 @@
+#include "navigation/Island.h"
+
+#include "core/AppState.h"
+#include "core/Pictures.h"
+#include "core/ScreenParts.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+QLabel *MakeIsland(QWidget *screen)
+{
+    // The island covers all but a thin strip on the right: let it be sky, not grey.
+    QPalette sky = screen->palette();
+    sky.setColor(QPalette::Window, QColor(200, 234, 248));
+    screen->setPalette(sky);
+    screen->setAutoFillBackground(true);
+    QLabel *island = MakePicture(screen, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
+    StretchPictureFile(island, App().AppPath + QStringLiteral("/Morepo1.bmp"));
+    island->lower();
+    return island;
+}
+
+std::array<QLabel *, 6> MakePiecePictures(QWidget *screen)
+{
+    std::array<QLabel *, 6> pictures{};
+    for (int i = 0; i < 6; ++i) {
+        pictures[i] = MakePicture(screen, QStringLiteral("Img_Pic(%1)").arg(i), 0, 0, 480, 480);
+        SetPicture(pictures[i], PiecePicture(i));
+        pictures[i]->hide();
+    }
+    return pictures;
+}
+
+QLabel *MakePiece(QWidget *screen)
+{
+    QLabel *piece = MakePicture(screen, QStringLiteral("Img_Disp"), 0, 0, 480, 480);
+    piece->hide();
+    return piece;
+}
+
+void ShowPiecePicture(QLabel *piece, const std::array<QLabel *, 6> &pictures, int i)
+{
+    piece->setPixmap(pictures[i]->pixmap());
+    piece->setProperty("picture", i);
+}
+
+int PiecePictureOfPlace(int place)
+{
+    if (place <= 4)
+        return 0;
+    return qMin(5, (place - 1) / 4);
+}

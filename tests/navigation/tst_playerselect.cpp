@@ -1,0 +1,148 @@
+// The player selection: names as stored, the test and the practice ways, and back.
+#include "navigation/frmMenu.h"
+#include "navigation/frmPlayerSelect.h"
+#include "tests/navigation/NavigationFixture.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+
+class TestPlayerSelect : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<NavigationFixture> fx;
+    QPointer<frmPlayerSelect> screen;
+
+    void open()
+    {
+        screen = new frmPlayerSelect();
+        screen->show();
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<NavigationFixture>();
+        AppState &app = App();
+        app.PlayerCount = 3;
+        const char *names[3] = {"ゆき", "たろう", "はなこ"};
+        for (int i = 1; i <= 3; ++i) {
+            const QString name = QString::fromUtf8(names[i - 1]);
+            app.Players[i].Name = name + QString(12 - 2 * name.size(), QLatin1Char(' '));  // as stored
+            app.Players[i].Position = qint16(i * 3 + 1);
+        }
+        app.PassMark = 80;
+        app.LimitTime = 15;
+        app.ReviewMode = True;
+    }
+    void cleanup() { fx.reset(); }
+
+    void namesAsStoredForThePlayersThereAre()
+    {
+        open();
+        QCOMPARE(screen->windowTitle(), QStringLiteral("もれぽ１"));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(screen->optPlayer[i]->isVisible(), i < 3);
+            QVERIFY(!screen->optPlayer[i]->isChecked());
+        }
+        QCOMPARE(screen->optPlayer[1]->text(), App().Players[2].Name);
+        QVERIFY(screen->optPlayer[1]->text().endsWith(QStringLiteral("      ")));  // padding kept
+        QCOMPARE(screen->lblSelect->text(), QStringLiteral("べんきょうするひとをえらんでください。"));
+        // A sizable window that cannot shrink over its controls.
+        QCOMPARE(screen->minimumSize(), QSize(648, 488));
+        QVERIFY(screen->maximumWidth() > 648);
+        QVERIFY(screen->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(screen->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void noNameChosen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("しけん") << QStringLiteral("cmdShiken");
+        QTest::newRow("れんしゅう") << QStringLiteral("cmdRenshu");
+    }
+    void noNameChosen()
+    {
+        QFETCH(QString, button);
+        open();
+        Click(screen->findChild<QPushButton *>(button));
+        QCOMPARE(fx->env.messages->calls.size(), 1);
+        QCOMPARE(fx->env.messages->calls[0].text, QStringLiteral("べんきょうするひとをえらんでください。"));
+        QCOMPARE(fx->env.messages->calls[0].title, QStringLiteral("もれぽ１"));
+        QVERIFY(screen->isVisible() && !screen->IsUnloading());
+        QCOMPARE(App().CurrentPlayer, qint16(0));
+        QCOMPARE(App().CurrentMode, qint16(0));
+        QCOMPARE(App().ReviewMode, True);
+    }
+
+    void nameChosen_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("test, first name") << 0 << "cmdShiken" << 1 << 1 << "frmMap";
+        QTest::newRow("test, third name") << 2 << "cmdShiken" << 1 << 1 << "frmMap";
+        QTest::newRow("practice") << 1 << "cmdRenshu" << 2 << 0 << "frmRenshu";
+        QTest::newRow("Esc is practice") << 1 << "Esc" << 2 << 0 << "frmRenshu";
+    }
+    void nameChosen()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, press);
+        QFETCH(int, mode);
+        QFETCH(int, phase);
+        QFETCH(QString, next);
+        App().KindOrder[option + 1].Kind = 20;  // a test never asks the order
+        open();
+        Click(screen->optPlayer[option]);
+        if (press == QLatin1String("Esc"))
+            QTest::keyClick(screen->optPlayer[option], Qt::Key_Escape);
+        else
+            Click(screen->findChild<QPushButton *>(press));
+        const AppState &app = App();
+        QVERIFY(fx->env.messages->calls.isEmpty());
+        QCOMPARE(app.CurrentPlayer, qint16(option + 1));
+        QCOMPARE(app.CurrentName, app.Players[option + 1].Name);
+        QCOMPARE(app.CurrentKind, qint16(app.Players[option + 1].Position + 1));
+        QCOMPARE(app.ReviewMode, qint16(0));
+        QCOMPARE(app.CurrentMode, qint16(mode));
+        QCOMPARE(app.MapPhase, qint16(phase));
+        QCOMPARE(app.CurrentPassMark, qint16(80));
+        QCOMPARE(app.CurrentLimitTime, qint16(15));
+        QVERIFY(NavigationFixture::Shown(qPrintable(next)));
+        QVERIFY(!screen || screen->IsUnloading());
+    }
+
+    void menuStudyOpensIt()
+    {
+        auto *menu = new frmMenu();
+        menu->show();
+        Click(menu->cmdStudy);
+        QVERIFY(NavigationFixture::Shown("frmPlayerSelect"));
+        QVERIFY(menu->IsUnloading());
+    }
+
+    void backToTheMenu_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("もどる") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void backToTheMenu()
+    {
+        QFETCH(bool, byButton);
+        open();
+        if (byButton)
+            Click(screen->cmdCancel);
+        else
+            screen->close();
+        QVERIFY(NavigationFixture::Shown("frmMenu"));
+        NavigationFixture::DeleteUnloaded();
+        QVERIFY(!screen);
+    }
+};
+
+QTEST_MAIN(TestPlayerSelect)
+#include "tst_playerselect.moc"
