@@ -7,6 +7,7 @@
 #include "navigation/frmPlayerSelect.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
+#include "records/frmSaiten1.h"
 
 void RegisterScreens()
 {
@@ -16,4 +17,5 @@ void RegisterScreens()
     RegisterScreen(QStringLiteral("frmMap"), [] { return new frmMap(); });
     RegisterScreen(QStringLiteral("frmFinish"), [] { return new frmFinish(); });
     RegisterScreen(QStringLiteral("frmMondai1"), [] { return new frmMondai1(); });
+    RegisterScreen(QStringLiteral("frmSaiten1"), [] { return new frmSaiten1(); });
 }

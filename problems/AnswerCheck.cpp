@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Module1.h"
+#include "core/Navigator.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
 
@@ -123,7 +124,5 @@ void frmMondai1::EndReview()
 
 void frmMondai1::OpenMap()
 {
-    // The island map moves the piece after a passed test. Until the map is part
-    // of the program the review ends on the menu; MapPhase already says 2.
-    LeaveToMenu();
+    ShowScreen(QStringLiteral("frmMap"), this);
 }

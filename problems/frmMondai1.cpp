@@ -370,9 +370,9 @@ void frmMondai1::EndSet()
 
 void frmMondai1::OpenMarking()
 {
-    // The one door from a finished set to the marking screen. Until that screen
-    // is part of the program the set ends on the menu; the slots keep the set.
-    LeaveToMenu();
+    // The one door from a finished set to the marking screen; the slots keep the set.
+    Timer1->stop();
+    ShowScreen(QStringLiteral("frmSaiten1"), this);
 }
 
 void frmMondai1::LeaveToMenu()

@@ -125,14 +125,13 @@ private slots:
         }
         QCOMPARE(App().SlotGiven[1][4] == App().SlotCorrect[1][4], false);
         QCOMPARE(App().SlotGiven[1][5], App().SlotCorrect[1][5]);
-        QCOMPARE(App().ProblemNo, qint16(11));
         QCOMPARE(App().AnsweredCount, qint16(10));
         QCOMPARE(App().ElapsedSeconds, qint16(187));
         QCOMPARE(f.env.messages->calls.size(), 1);
         QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("もんだいはおわりました。\nさあ、さいてんをしましょう。"));
         QCOMPARE(f.env.messages->calls[0].title, QStringLiteral("もれぽになれるかな!?"));
         QVERIFY(f.unloaded());
-        QVERIFY(f.menu());
+        QVERIFY(f.marking());
     }
 
     void timeRunsOutOnProblemSix()
@@ -162,7 +161,7 @@ private slots:
         }
         QVERIFY(!s->Timer1->isActive());
         QVERIFY(f.unloaded());
-        QVERIFY(f.menu());
+        QVERIFY(f.marking());
     }
 
     void timeRunsOutOnProblemTenMakesNothing()
@@ -484,6 +483,7 @@ private slots:
         }
         QCOMPARE(app.MapPhase, qint16(mapPhase));
         QVERIFY(f.unloaded());
+        QVERIFY(f.shown(mapPhase == 2 ? QStringLiteral("frmMap") : QStringLiteral("frmMenu")));
     }
 
     void checkComparesBothBoxesOfAGapRow_data()

@@ -61,13 +61,15 @@ struct ScreenFixture {
         return screen->findChild<T *>(name);
     }
     bool unloaded() const { return !screen || screen->IsUnloading(); }
-    QWidget *menu() const
+    QWidget *shown(const QString &screenName) const
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmMenu") && w->isVisible())
+            if (w->objectName() == screenName && w->isVisible())
                 return w;
         return nullptr;
     }
+    QWidget *menu() const { return shown(QStringLiteral("frmMenu")); }
+    QWidget *marking() const { return shown(QStringLiteral("frmSaiten1")); }
 
     TestEnvironment env;
     QPointer<frmMondai1> screen;

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(f.env.sound->fileNames(), lastPart ? parts : parts.mid(0, part));
         QCOMPARE(MessagesSaying(f.env.messages, TimeUp), cancel ? 0 : 1);
         QVERIFY(f.unloaded());
-        QVERIFY(f.menu());
+        QVERIFY(cancel ? f.menu() : f.marking());
         if (!cancel)
             QCOMPARE(App().ElapsedSeconds, qint16(20 * 60));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(f.env.messages->calls.size(), 2);
         QCOMPARE(f.env.messages->calls[1].text, TimeUp);
         QVERIFY(f.unloaded());
-        QVERIFY(f.menu());
+        QVERIFY(f.marking());
         // The set ended as at any time-out: every problem made, the shown answer not stored.
         QCOMPARE(App().SlotKind[10], qint16(1));
         QVERIFY(App().SlotGiven[1][1].isEmpty());

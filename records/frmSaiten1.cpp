@@ -1,0 +1,228 @@
+#include "records/frmSaiten1.h"
+
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/FormTimer.h"
+#include "core/Grid.h"
+#include "core/Layout.h"
+#include "core/Module1.h"
+#include "core/Navigator.h"
+#include "core/Pictures.h"
+#include "core/ScreenParts.h"
+#include "core/Services.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor Blue(0, 128, 255);
+const QColor Yellow(255, 255, 0);
+
+// Both parts of a two-part answer, three spaces between them.
+QString AnswerColumn(const std::array<std::array<QString, 11>, 3> &parts, int kind, int n)
+{
+    if (kind == 8 || kind == 16 || kind == 24)
+        return parts[1][n] + QStringLiteral("   ") + parts[2][n];
+    return parts[1][n];
+}
+
+}  // namespace
+
+frmSaiten1::frmSaiten1() : Form(false)
+{
+    setObjectName(QStringLiteral("frmSaiten1"));
+    QFont face(DesignFace);
+    face.setPointSizeF(9);
+    setFont(face);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, Blue);
+    setPalette(back);
+    setAutoFillBackground(true);
+    BuildControls();
+    Load();
+}
+
+void frmSaiten1::BuildControls()
+{
+    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("もれぽになれるかな!?"), 240, 120, 18, true);
+    SetTransparent(lblTitle, Yellow);
+    lblSubTitle = MakeLabel(this, QStringLiteral("lblSubTitle"), QStringLiteral("さあ、なんてん　とったかな？"),
+                            4560, 180, 15.75, true);
+    SetTransparent(lblSubTitle, Qt::white);
+
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("かかったじかん"), 240, 900, 12, true);
+    SetTransparent(Label3, Qt::white);
+    lbljissekimm = MakeBox(this, QStringLiteral("lbljissekimm"), 2160, 840, 615, 435, 14.25, true);
+    lbljissekimm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetOpaque(lbljissekimm, Qt::white);
+    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("ふん"), 2820, 900, 12, true);
+    SetTransparent(Label5, Qt::white);
+    lbljissekiss = MakeBox(this, QStringLiteral("lbljissekiss"), 3420, 840, 615, 435, 14.25, true);
+    lbljissekiss->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetOpaque(lbljissekiss, Qt::white);
+    Label7 = MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("びょう"), 4080, 900, 12, true);
+    SetTransparent(Label7, Qt::white);
+
+    Label8 = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("ごうけい"), 5640, 900, 12, true);
+    SetTransparent(Label8, Qt::white);
+    lbltensu = MakeBox(this, QStringLiteral("lbltensu"), 6840, 780, 1095, 555, 21.75, true);
+    lbltensu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetOpaque(lbltensu, Qt::white, Qt::red);
+    Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("てん"), 8040, 900, 12, true);
+    SetTransparent(Label10, Qt::white);
+
+    // The faces fill one row: smiles from the left, tears from the right.
+    for (int i = 0; i < 10; ++i)
+        ImgTensuu[i] = MakePicture(this, QStringLiteral("ImgTensuu(%1)").arg(i), 240 + i * 720, 1500, 600, 600);
+    Imgnico1 = MakePicture(this, QStringLiteral("Imgnico1"), 7680, 1500, 480, 480);
+    SetPicture(Imgnico1, QStringLiteral("face_smile.svg"));
+    Imgnico1->hide();
+    Imgbatsu1 = MakePicture(this, QStringLiteral("Imgbatsu1"), 8280, 1500, 480, 480);
+    SetPicture(Imgbatsu1, QStringLiteral("face_cry.svg"));
+    Imgbatsu1->hide();
+
+    msgSaiten = new Grid(11, 5, this);
+    msgSaiten->setObjectName(QStringLiteral("msgSaiten"));
+    SetMark(msgSaiten, "1");
+    PlaceTwips(msgSaiten, 240, 2280, 9240, 4260);
+    QFont gridFace(DesignFace);
+    gridFace.setPointSizeF(12);
+    msgSaiten->setFont(gridFace);
+
+    cmdSaiten = MakeButton(this, QStringLiteral("cmdSaiten"), QStringLiteral("てんをつける"), 6600, 6630, 2880, 615, 15.75);
+    On(cmdSaiten, &QPushButton::clicked, &frmSaiten1::cmdSaiten_Click);
+
+    Timer1 = new FormTimer(this, 1000, [this] { Timer1_Timer(); });
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void frmSaiten1::Load()
+{
+    AppState &app = App();
+    Timer1->stop();
+    ScaleLayout(this);
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->property("autoSize").toBool())
+            label->adjustSize();
+
+    msgSaiten->SetRedraw(false);
+    msgSaiten->SetCell(0, 0);
+    msgSaiten->SetRange(10, 4);
+    msgSaiten->SetRangeAlignment(Qt::AlignLeft);
+    const int w = msgSaiten->WidthTwips();
+    msgSaiten->SetColWidth(0, int(w * 0.04));
+    msgSaiten->SetColWidth(2, int(w * 0.19));
+    msgSaiten->SetColWidth(3, int(w * 0.19));
+    msgSaiten->SetColWidth(4, int(w * 0.07));
+    msgSaiten->SetColWidth(1, w - int(w * 0.49));
+    RunningScore = 0;
+    app.ProblemNo = 0;
+    const int h = msgSaiten->HeightTwips();
+    const int row = h / 11;
+    for (int r = 1; r <= 10; ++r)
+        msgSaiten->SetRowHeight(r, row);
+    msgSaiten->SetRowHeight(0, int(h * 0.98) - 10 * row);
+
+    const QStringList headers = {QStringLiteral("No"), QStringLiteral("もんだい"), QStringLiteral("ただしいこたえ"),
+                                 QStringLiteral("きみのこたえ"), QStringLiteral("○×")};
+    for (int c = 0; c < 5; ++c) {
+        msgSaiten->SetCell(0, c);
+        msgSaiten->SetCellText(headers[c]);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        msgSaiten->SetCell(i, 0);
+        msgSaiten->SetCellText(QString::number(i));
+        msgSaiten->SetCell(i, 1);
+        msgSaiten->SetCellText(QLatin1Char(' ') + app.SlotQuestion[i]);
+    }
+    cmdSaiten->setEnabled(true);
+    cmdSaiten->show();
+
+    const int minutes = app.ElapsedSeconds / 60;
+    SetCaption(lbljissekimm, QString::number(minutes));
+    SetCaption(Label5, MinuteSuffix(minutes));
+    SetCaption(lbljissekiss, QString::number(app.ElapsedSeconds % 60));
+    msgSaiten->SetRedraw(true);
+}
+
+void frmSaiten1::cmdSaiten_Click()
+{
+    cmdSaiten->setEnabled(false);
+    cmdSaiten->hide();
+    Timer1->start();
+}
+
+void frmSaiten1::Timer1_Timer()
+{
+    AppState &app = App();
+    app.ProblemNo += 1;
+    if (app.ProblemNo <= 10 && app.AnsweredCount >= app.ProblemNo) {
+        MarkProblem(app.ProblemNo);
+        return;
+    }
+    Finish();
+}
+
+void frmSaiten1::MarkProblem(int n)
+{
+    AppState &app = App();
+    const int kind = app.SlotKind[n];
+    msgSaiten->SetCell(n, 2);
+    msgSaiten->SetCellText(AnswerColumn(app.SlotCorrect, kind, n));
+    msgSaiten->SetCell(n, 3);
+    msgSaiten->SetCellText(AnswerColumn(app.SlotGiven, kind, n));
+    msgSaiten->SetCell(n, 4);
+    const bool right = app.SlotGiven[1][n] == app.SlotCorrect[1][n] && app.SlotGiven[2][n] == app.SlotCorrect[2][n];
+    if (!right) {
+        msgSaiten->SetCellText(QStringLiteral("×"));
+        PlaySound(QStringLiteral("BATSU.wav"));
+        app.SlotResult[n] = 0;
+        const int k = 10 - (10 * n - RunningScore) / 10;
+        ImgTensuu[qBound(0, k, 9)]->setPixmap(Imgbatsu1->pixmap());
+    } else {
+        msgSaiten->SetCellText(QStringLiteral("○"));
+        RunningScore += 10;
+        app.SlotResult[n] = 1;
+        ImgTensuu[qBound(0, RunningScore / 10 - 1, 9)]->setPixmap(Imgnico1->pixmap());
+        PlaySound(QStringLiteral("maru.wav"));
+    }
+    SetCaption(lbltensu, QString::number(RunningScore));
+}
+
+void frmSaiten1::Finish()
+{
+    AppState &app = App();
+    Timer1->stop();
+    const int score = RunningScore;
+    SetCaption(lbltensu, QString::number(score));
+    app.CorrectCount = qint16(score / 10);
+
+    if (score < app.CurrentPassMark) {
+        PlaySound(QStringLiteral("hugokaku.wav"));
+        ShowMessage(this, QString::number(app.CurrentPassMark) + QStringLiteral("てんよりわるいので、ふごうかくです。"));
+    } else if (score < 100) {
+        PlaySound(QStringLiteral("goukaku.wav"));
+        ShowMessage(this, QStringLiteral("おめでとう！　ごうかくです。"));
+        ShowMessage(this, QStringLiteral("さあ、ふくしゅうをしましょう。"));
+    } else {
+        PlaySound(QStringLiteral("goukaku.wav"));
+        ShowMessage(this, QStringLiteral("やった！　ぜんもんせいかいだ！"));
+    }
+
+    if (app.CorrectCount == 10) {
+        SaveHistory(True);
+        if (app.CurrentMode == 1) {
+            app.MapPhase = 2;
+            ShowScreen(QStringLiteral("frmMap"), this);
+        } else {
+            ShowScreen(QStringLiteral("frmMenu"), this);
+        }
+        return;
+    }
+    // A failed set is stored now; a passed one when its review is over.
+    if (app.CurrentPassMark > 10 * app.CorrectCount)
+        SaveHistory(False);
+    app.ReviewMode = True;
+    ShowScreen(QStringLiteral("frmMondai1"), this);
+}

@@ -1,0 +1,215 @@
+// The marking screen: one problem a second, faces and score, the pass/fail
+// messages, when the history is stored and which screen comes next.
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/FormTimer.h"
+#include "core/Grid.h"
+#include "records/frmSaiten1.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Ten problems of kind 1 whose right answer is the problem's number; the
+// problems listed in `wrong` were answered 0, those after `answered` not at all.
+void FillSet(int answered, QList<int> wrong = {}, int kind = 1)
+{
+    AppState &app = App();
+    for (int n = 1; n <= 10; ++n) {
+        app.SlotKind[n] = qint16(kind);
+        app.SlotQuestion[n] = QStringLiteral("もんだい%1").arg(n);
+        app.SlotCorrect[1][n] = QString::number(n);
+        if (n <= answered)
+            app.SlotGiven[1][n] = wrong.contains(n) ? QStringLiteral("0") : QString::number(n);
+    }
+    app.AnsweredCount = qint16(answered);
+}
+
+QString VisibleScreen()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            return w->objectName();
+    return QString();
+}
+
+struct MarkingFixture {
+    MarkingFixture(int mode = 1, int passMark = 60)
+    {
+        AppState &app = App();
+        app.PlayerCount = 1;
+        app.CurrentPlayer = 1;
+        app.Players[1].Name = QStringLiteral("ゆき");
+        app.CurrentKind = 1;
+        app.CurrentMode = qint16(mode);
+        app.CurrentPassMark = qint16(passMark);
+        app.CurrentLimitTime = 20;
+        app.ElapsedSeconds = 125;
+    }
+    ~MarkingFixture()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(QApplication::topLevelWidgets());
+    }
+    frmSaiten1 *open()
+    {
+        screen = new frmSaiten1();
+        screen->show();
+        return screen;
+    }
+    // Presses the button and lets `ticks` seconds pass.
+    void mark(int ticks)
+    {
+        QTest::mouseClick(screen->cmdSaiten, Qt::LeftButton);
+        for (int i = 0; i < ticks && screen && !screen->IsUnloading(); ++i)
+            screen->Timer1->Fire();
+    }
+    TestEnvironment env;
+    QPointer<frmSaiten1> screen;
+};
+
+}  // namespace
+
+class TestSaiten : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadShowsTheSetAndTheTimeTaken()
+    {
+        MarkingFixture f;
+        FillSet(10);
+        frmSaiten1 *s = f.open();
+        QCOMPARE(s->lbljissekimm->text(), QStringLiteral("2"));
+        QCOMPARE(s->Label5->text(), QStringLiteral("ふん"));
+        QCOMPARE(s->lbljissekiss->text(), QStringLiteral("5"));
+        QCOMPARE(s->msgSaiten->CellText(0, 1), QStringLiteral("もんだい"));
+        QCOMPARE(s->msgSaiten->CellText(0, 4), QStringLiteral("○×"));
+        QCOMPARE(s->msgSaiten->CellText(10, 0), QStringLiteral("10"));
+        QCOMPARE(s->msgSaiten->CellText(3, 1), QStringLiteral(" もんだい3"));
+        QVERIFY(s->cmdSaiten->isVisible() && s->cmdSaiten->isEnabled());
+        QVERIFY(!s->Timer1->isActive());
+        QVERIFY(s->windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(s->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void timeOutAfterSixAnsweredMarksSix()
+    {
+        MarkingFixture f;
+        FillSet(6);
+        frmSaiten1 *s = f.open();
+        f.mark(6);
+        QVERIFY(!s->cmdSaiten->isVisible());
+        QCOMPARE(s->msgSaiten->CellText(6, 4), QStringLiteral("○"));
+        QCOMPARE(s->msgSaiten->CellText(7, 1), QStringLiteral(" もんだい7"));
+        QCOMPARE(s->msgSaiten->CellText(7, 2), QString());
+        QCOMPARE(s->msgSaiten->CellText(7, 4), QString());
+        QCOMPARE(s->lbltensu->text(), QStringLiteral("60"));
+        QVERIFY(f.env.messages->calls.isEmpty());
+        f.mark(1);  // the seventh second gives the result
+        QCOMPARE(f.env.messages->calls.size(), 2);
+        QCOMPARE(App().CorrectCount, qint16(6));
+        QCOMPARE(App().ReviewMode, True);
+        // The review re-asks the problems never answered, from problem 7 on.
+        QCOMPARE(VisibleScreen(), QStringLiteral("frmMondai1"));
+        QCOMPARE(App().ProblemNo, qint16(7));
+    }
+
+    void resultDecidesTheMessagesTheHistoryAndTheNextScreen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("passMark");
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("stored");  // -2: nothing stored now
+        QTest::addColumn<QString>("next");
+        const QString pass = QStringLiteral("おめでとう！　ごうかくです。");
+        const QString review = QStringLiteral("さあ、ふくしゅうをしましょう。");
+        QTest::newRow("failed test") << 1 << 60 << QList<int>{1, 2, 3, 4, 5} << "hugokaku.wav"
+                                     << QStringList{"60てんよりわるいので、ふごうかくです。"} << 0 << "frmMondai1";
+        QTest::newRow("90 against 100") << 1 << 100 << QList<int>{4} << "hugokaku.wav"
+                                        << QStringList{"100てんよりわるいので、ふごうかくです。"} << 0 << "frmMondai1";
+        QTest::newRow("just the pass mark") << 1 << 60 << QList<int>{2, 4, 6, 8} << "goukaku.wav"
+                                            << QStringList{pass, review} << -2 << "frmMondai1";
+        QTest::newRow("all right, test") << 1 << 60 << QList<int>{} << "goukaku.wav"
+                                         << QStringList{"やった！　ぜんもんせいかいだ！"} << -1 << "frmMap";
+        QTest::newRow("all right, practice") << 2 << 60 << QList<int>{} << "goukaku.wav"
+                                             << QStringList{"やった！　ぜんもんせいかいだ！"} << -1 << "frmMenu";
+    }
+    void resultDecidesTheMessagesTheHistoryAndTheNextScreen()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, passMark);
+        QFETCH(QList<int>, wrong);
+        QFETCH(QString, sound);
+        QFETCH(QStringList, messages);
+        QFETCH(int, stored);
+        QFETCH(QString, next);
+        MarkingFixture f(mode, passMark);
+        FillSet(10, wrong);
+        f.open();
+        QStringList soundsBeforeTheBox;
+        f.env.messages->onShow = [&](const MessageCall &) {
+            if (soundsBeforeTheBox.isEmpty())
+                soundsBeforeTheBox = f.env.sound->fileNames();
+        };
+        f.mark(11);
+
+        QCOMPARE(soundsBeforeTheBox.last(), sound);  // plays while the first box is open
+        QStringList shown;
+        for (const MessageCall &call : f.env.messages->calls)
+            shown << call.text;
+        QCOMPARE(shown, messages);
+        const QList<HistoryRecord> history = ReadHistory(1);
+        if (stored == -2) {
+            QVERIFY(history.isEmpty());
+        } else {
+            QCOMPARE(history.size(), 1);
+            QCOMPARE(history[0].Passed, qint16(stored));
+            QCOMPARE(history[0].Correct, qint16(10 - wrong.size()));
+            QCOMPARE(history[0].Mode, qint16(mode));
+        }
+        QCOMPARE(VisibleScreen(), next);
+        QVERIFY(!f.screen || f.screen->IsUnloading());
+        if (next == QLatin1String("frmMap"))
+            QCOMPARE(App().MapPhase, qint16(2));
+        if (next == QLatin1String("frmMondai1"))
+            QCOMPARE(App().ReviewMode, True);
+    }
+
+    void facesFillFromBothEnds()
+    {
+        MarkingFixture f;
+        FillSet(10, {2, 5, 9});
+        frmSaiten1 *s = f.open();
+        f.mark(10);
+        const qint64 smile = s->Imgnico1->pixmap().cacheKey();
+        const qint64 cry = s->Imgbatsu1->pixmap().cacheKey();
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(s->ImgTensuu[i]->pixmap().cacheKey(), i <= 6 ? smile : cry);
+        QCOMPARE(App().SlotResult[2], qint16(0));
+        QCOMPARE(App().SlotResult[3], qint16(1));
+        QCOMPARE(f.env.sound->fileNames().mid(0, 3), (QStringList{"maru.wav", "BATSU.wav", "maru.wav"}));
+    }
+
+    void aTwoPartAnswerIsShownAndComparedWhole()
+    {
+        MarkingFixture f;
+        FillSet(1, {}, 8);
+        App().SlotCorrect[2][1] = QStringLiteral("5");
+        App().SlotGiven[2][1] = QStringLiteral("6");  // the first part is right, the second not
+        frmSaiten1 *s = f.open();
+        f.mark(1);
+        QCOMPARE(s->msgSaiten->CellText(1, 2), QStringLiteral("1   5"));
+        QCOMPARE(s->msgSaiten->CellText(1, 3), QStringLiteral("1   6"));
+        QCOMPARE(s->msgSaiten->CellText(1, 4), QStringLiteral("×"));
+    }
+};
+
+QTEST_MAIN(TestSaiten)
+#include "tst_saiten.moc"
