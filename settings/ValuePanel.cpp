@@ -74,6 +74,10 @@ void frmSettei::BuildValuePanel()
                            QStringLiteral("100")});
     PlaceTwips(cboPassMark, 7200, 2160, 1440, 420);
     lblPassMark->setBuddy(cboPassMark);
+    // On this platform a combo box reads out its value as its name: its text
+    // field carries the heading too.
+    cboPassMark->setAccessibleName(lblPassMark->text());
+    cboPassMark->lineEdit()->setAccessibleName(lblPassMark->text());
 
     lblWarningTime = Heading(this, "lblWarningTime", QStringLiteral("連続使用警告ﾒｯｾｰｼﾞ表示時間(分）"), 2940);
     txtAlarm = NumberBox(this, "txtAlarm", 7200, 2880);
