@@ -94,7 +94,7 @@ void frmSettei::BuildValuePanel()
         optAns[i] = new QRadioButton(answers[i], frmAnswer);
         optAns[i]->setObjectName(QStringLiteral("optAns(%1)").arg(i));
         SetMark(optAns[i], "1");
-        PlaceTwips(optAns[i], 360, 420 + i * 450, 4800, 360);
+        PlaceTwips(optAns[i], 360, 420 + i * 450, 3000, 360);
         On(optAns[i], &QRadioButton::clicked, [this, i] { optAns_Click(i); });
     }
 
