@@ -8,6 +8,9 @@
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
 #include "records/frmSaiten1.h"
+#include "records/frmSeiseki1.h"
+#include "records/frmSeiseki2.h"
+#include "settings/frmSettei.h"
 
 void RegisterScreens()
 {
@@ -18,4 +21,7 @@ void RegisterScreens()
     RegisterScreen(QStringLiteral("frmFinish"), [] { return new frmFinish(); });
     RegisterScreen(QStringLiteral("frmMondai1"), [] { return new frmMondai1(); });
     RegisterScreen(QStringLiteral("frmSaiten1"), [] { return new frmSaiten1(); });
+    RegisterScreen(QStringLiteral("frmSeiseki1"), [] { return new frmSeiseki1(); });
+    RegisterScreen(QStringLiteral("frmSeiseki2"), [] { return new frmSeiseki2(); });
+    RegisterScreen(QStringLiteral("frmSettei"), [] { return new frmSettei(); });
 }

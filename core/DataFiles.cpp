@@ -5,6 +5,7 @@
 #include "core/TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -146,7 +147,7 @@ QString HistoryFileName(int index)
     return App().AppPath + QStringLiteral("/Kiroku1%1.dat").arg(index - 1);
 }
 
-bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records)
+bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records, qint64 skip)
 {
     records->clear();
     QFile file(path);
@@ -155,6 +156,8 @@ bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *
         return true;
     }
     if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (skip > 0 && !file.seek(qMin(skip * length, file.size())))
         return false;
     while (records->size() < limit) {
         const QByteArray record = file.read(length);
@@ -174,6 +177,36 @@ QList<HistoryRecord> ReadHistory(int playerIndex)
     for (const QByteArray &bytes : raw)
         history.append(DecodeHistory(bytes));
     return history;
+}
+
+bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page)
+{
+    page->clear();
+    QList<QByteArray> raw;
+    const bool read = ReadRecords(HistoryFileName(playerIndex), HistoryRecordLength, count, &raw, skip);
+    for (const QByteArray &bytes : raw)
+        page->append(DecodeHistory(bytes));
+    return read;
+}
+
+bool CreateHistoryFile(const QString &path, bool *created)
+{
+    *created = false;
+    QFile file(path);
+    if (file.exists())
+        return QFileInfo(path).isFile();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    *created = true;
+    return true;
+}
+
+bool MoveHistoryFile(const QString &from, const QString &to)
+{
+    if (!QFileInfo::exists(from))
+        return true;
+    // QFile::rename refuses an existing target, so no history is ever replaced.
+    return QFile::rename(from, to);
 }
 
 void RecountPlayer(int index)
@@ -277,19 +310,28 @@ void SaveHistory(qint16 result)
 
 bool SavePlayers()
 {
-    const AppState &app = App();
-    if (app.PlayersUnreadable)
+    return SavePlayerTable(App().Players, App().PlayerCount);
+}
+
+bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count)
+{
+    if (App().PlayersUnreadable)
         return false;  // keep the names that are still in the file
     QByteArray bytes;
-    for (int i = 1; i <= app.PlayerCount; ++i)
-        bytes += EncodePlayer(app.Players[i]);
+    for (int i = 1; i <= qMin(count, 5); ++i)
+        bytes += EncodePlayer(players[i]);
     return WriteWhole(DataFileName("Player1.dat"), bytes);
 }
 
 bool SaveKindOrder()
 {
+    return SaveKindOrder(App().KindOrder);
+}
+
+bool SaveKindOrder(const std::array<OrderRecord, 26> &order)
+{
     QByteArray bytes;
     for (int i = 1; i <= 25; ++i)
-        bytes += EncodeOrder(App().KindOrder[i]);
+        bytes += EncodeOrder(order[i]);
     return WriteWhole(DataFileName("Order1.dat"), bytes);
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <array>
 
 // Record encoding, field by field.
 QByteArray EncodePlayer(const PlayerRecord &record);
@@ -21,13 +22,26 @@ OrderRecord DecodeOrder(const QByteArray &bytes);
 QString HistoryFileName(int index);
 QString DataFileName(const char *name);  // AppPath + "/" + name
 
-// Whole records of a file, at most `limit` of them. A missing file is created
-// empty. Returns false when the file exists but cannot be opened or read.
-bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records);
+// Whole records of a file, at most `limit` of them after the first `skip`. A
+// missing file is created empty. Returns false when the file exists but cannot
+// be opened or read.
+bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records, qint64 skip = 0);
 QList<HistoryRecord> ReadHistory(int playerIndex);
+// Up to `count` history records of the player after the first `skip`.
+bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page);
+
+// History files on their own: created empty when missing (`created` tells
+// whether it was), and moved without ever replacing a file that is there. A
+// missing source is nothing to move and no error.
+bool CreateHistoryFile(const QString &path, bool *created);
+bool MoveHistoryFile(const QString &from, const QString &to);
 
 void LoadData();
 void RecountPlayer(int index);
 void SaveHistory(qint16 result);
 bool SavePlayers();
+// Writes the given table in place of the players file (temporary file and
+// rename); refused when the players file could not be read at start.
+bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count);
 bool SaveKindOrder();
+bool SaveKindOrder(const std::array<OrderRecord, 26> &order);

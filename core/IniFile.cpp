@@ -13,12 +13,19 @@ namespace {
 // The reader hands back at most this many characters, like its 127-byte buffer.
 constexpr int ValueLimit = 126;
 
-QList<QByteArray> ReadLines(const QString &path, QByteArray *eol)
+// `readable` is false when the file is there but cannot be read whole.
+QList<QByteArray> ReadLines(const QString &path, QByteArray *eol, bool *readable = nullptr)
 {
     QFile file(path);
+    if (readable)
+        *readable = !file.exists();
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    if (readable)
+        *readable = true;
     *eol = all.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
     QList<QByteArray> lines = all.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -84,8 +91,13 @@ QString ReadProfileString(const QString &path, const QString &section, const QSt
 bool WriteProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value)
 {
-    QByteArray eol = "\n";
-    QList<QByteArray> lines = ReadLines(path, &eol);
+    return WriteProfileStrings(path, section, {{key, value}});
+}
+
+namespace {
+
+void SetKey(QList<QByteArray> &lines, const QString &section, const QString &key, const QString &value)
+{
     const QByteArray newLine = ToCp932(key) + '=' + ToCp932(value);
 
     qsizetype sectionAt = -1, lastKeyAt = -1, keyAt = -1;
@@ -114,6 +126,20 @@ bool WriteProfileString(const QString &path, const QString &section, const QStri
         lines.append('[' + ToCp932(section) + ']');
         lines.append(newLine);
     }
+}
+
+}  // namespace
+
+bool WriteProfileStrings(const QString &path, const QString &section,
+                         const QList<QPair<QString, QString>> &values)
+{
+    QByteArray eol = "\n";
+    bool readable = false;
+    QList<QByteArray> lines = ReadLines(path, &eol, &readable);
+    if (!readable)
+        return false;
+    for (const auto &[key, value] : values)
+        SetKey(lines, section, key, value);
 
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);

@@ -2,10 +2,17 @@
 // A small INI reader/writer with the Windows profile-string behaviour: section
 // and key matched without regard to case, values trimmed, and every other line
 // of the file (other sections, keys, comments) left as it stands on a write.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &fallback);
-// Returns false when the file could not be written.
+// Returns false when the file could not be written, or exists but could not
+// be read: rewriting it then would lose every other line.
 bool WriteProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value);
+// Several keys of one section, set in the given order and written at once:
+// either all of them reach the file or none does.
+bool WriteProfileStrings(const QString &path, const QString &section,
+                         const QList<QPair<QString, QString>> &values);

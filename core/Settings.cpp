@@ -18,6 +18,11 @@ QString SettingsFilePath()
     return base + QStringLiteral("/morepo1/") + name;
 }
 
+bool WriteSettings(const QList<QPair<QString, QString>> &values)
+{
+    return WriteProfileStrings(SettingsFilePath(), SettingsSection, values);
+}
+
 QString ReadSetting(const QString &key, const QString &fallback)
 {
     return ReadProfileString(SettingsFilePath(), SettingsSection, key, fallback);

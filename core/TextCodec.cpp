@@ -26,3 +26,13 @@ int Cp932Length(const QString &text)
         return -1;
     return int(bytes.size());
 }
+
+QString TrimSpaces(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}

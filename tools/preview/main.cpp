@@ -1,10 +1,13 @@
 // Renders a screen of the program to a PNG, for looking at layouts and
 // pictures at any scale without clicking through the program:
-//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish [--kind K] [--seed S]
-//                  [--tour T] [--names a,b,c] [--page P] [--position P] [--phase 1|2] [--laps L]
-//                  [--ticks N] --out file.png
+//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2
+//                  [--kind K] [--seed S] [--tour T] [--names a,b,c] [--page P] [--position P]
+//                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] --out file.png
+// The record screens show made-up players and sets, held in memory and in a
+// temporary directory, never in the program's own files.
 // Run it with QT_QPA_PLATFORM=offscreen and QT_SCALE_FACTOR=2 for the 2× view.
 #include "core/AppState.h"
+#include "core/DataFiles.h"
 #include "core/FormTimer.h"
 #include "core/Layout.h"
 #include "core/SeededRandom.h"
@@ -16,10 +19,17 @@
 #include "navigation/frmPlayerSelect.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
+#include "records/frmSaiten1.h"
+#include "records/frmSeiseki1.h"
+#include "records/frmSeiseki2.h"
+#include "settings/frmSettei.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -78,18 +88,78 @@ QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
     return nullptr;
 }
 
+void SamplePlayers()
+{
+    const struct { const char16_t *name; int laps, position, tests, passed, practice, practicePassed; } rows[] = {
+        {u"はなこ      ", 0, 0, 0, 0, 0, 0},
+        {u"TARO        ", 1, 5, 31, 30, 12, 9},
+        {u"ゆうと      ", 0, 6, 8, 6, 4, 4},
+        {u"さくらこ    ", 2, 22, 70, 66, 40, 35},
+    };
+    App().PlayerCount = 4;
+    for (int i = 0; i < 4; ++i) {
+        PlayerRecord &p = App().Players[i + 1];
+        p.Name = QString::fromUtf16(rows[i].name);
+        p.Laps = qint16(rows[i].laps);
+        p.Position = qint16(rows[i].position);
+        p.TestsTaken = qint16(rows[i].tests);
+        p.TestsPassed = qint16(rows[i].passed);
+        p.PracticeTaken = qint16(rows[i].practice);
+        p.PracticePassed = qint16(rows[i].practicePassed);
+    }
+}
+
+void SampleHistory(const QString &dir, int sets)
+{
+    App().AppPath = dir;
+    App().CurrentPlayer = 1;
+    App().CurrentName = QStringLiteral("はなこ      ");
+    QFile file(HistoryFileName(1));
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < sets; ++i) {
+        HistoryRecord h;
+        h.Mode = i % 3 == 2 ? 2 : 1;
+        h.Kind = qint16(i % 25 + 1);
+        h.Stamp = QStringLiteral("202606%1 090000 ").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        h.ProblemCount = 10;
+        h.Answered = 10;
+        h.Correct = qint16(10 - i % 5);
+        h.Seconds = qint16(45 + 37 * i);
+        h.Passed = h.Correct >= 6 ? -1 : 0;
+        file.write(EncodeHistory(h));
+    }
+}
+
+// A finished set of ten for the marking screen: three answers wrong, time up after eight.
+void SampleSet()
+{
+    AppState &app = App();
+    app.CurrentMode = 1;
+    app.CurrentPassMark = 60;
+    app.ElapsedSeconds = 437;
+    app.AnsweredCount = 8;
+    for (int n = 1; n <= 10; ++n) {
+        app.SlotKind[n] = 18;
+        app.SlotQuestion[n] = QStringLiteral("りんごが %1こ あります。%2こ もらいました。").arg(n).arg(n % 3 + 1);
+        app.SlotCorrect[1][n] = QStringLiteral("%1+%2=%3").arg(n).arg(n % 3 + 1).arg(n + n % 3 + 1);
+        if (n <= app.AnsweredCount)
+            app.SlotGiven[1][n] = n % 4 == 2 ? QStringLiteral("%1-%2").arg(n).arg(n % 3 + 1) : app.SlotCorrect[1][n];
+    }
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser args;
-    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map or finish", "name", "menu"},
+    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1 or seiseki2", "name", "menu"},
                      {"kind", "problem kind", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
                      {"names", "player names, comma-separated", "names", "ゆき,たろう,はなこ"},
-                     {"page", "renshu: page 1 or 2", "P", "1"},
+                     {"page", "renshu (1 or 2), seiseki2: page to show", "P", "1"},
+                     {"panel", "settei: panel 0..2", "P", "0"},
                      {"position", "map: the player's place 0..24", "P", "0"},
                      {"phase", "map: 1 before a test, 2 after", "1|2", "1"},
                      {"laps", "map: the player's laps", "L", "1"},
@@ -106,9 +176,38 @@ int main(int argc, char *argv[])
 
     Services::install(std::make_unique<NoWait>());
 
-    QWidget *screen = OpenNavigation(args.value("screen"), args);
+    QTemporaryDir history;
+    const QString which = args.value("screen");
+    QWidget *screen = OpenNavigation(which, args);
     if (screen) {
         screen->show();
+    } else if (which == QLatin1String("settei")) {
+        SamplePlayers();
+        auto *settei = new frmSettei();
+        settei->show();
+        const int panel = qBound(0, args.value("panel").toInt(), 2);
+        settei->optSettei[panel]->click();
+        screen = settei;
+    } else if (which == QLatin1String("seiseki1")) {
+        SamplePlayers();
+        screen = new frmSeiseki1();
+        screen->show();
+    } else if (which == QLatin1String("seiseki2")) {
+        SampleHistory(history.path(), 23);
+        auto *pages = new frmSeiseki2();
+        pages->show();
+        for (int i = 1; i < args.value("page").toInt(); ++i)
+            pages->cmdNext->click();
+        screen = pages;
+    } else if (which == QLatin1String("saiten")) {
+        SampleSet();
+        auto *marking = new frmSaiten1();
+        marking->show();
+        marking->cmdSaiten->click();
+        for (int i = 0; i < qMin(args.value("ticks").toInt(), 10); ++i)
+            marking->Timer1->Fire();
+        marking->Timer1->stop();
+        screen = marking;
     } else if (args.value("screen") == QLatin1String("mondai")) {
         App().CurrentKind = qint16(args.value("kind").toInt());
         App().CurrentMode = 2;

@@ -1,0 +1,160 @@
+#include "records/frmSeiseki2.h"
+
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/Grid.h"
+#include "core/Layout.h"
+#include "core/Module1.h"
+#include "core/Navigator.h"
+#include "core/ScreenParts.h"
+#include "core/Services.h"
+#include "core/TextCodec.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+constexpr int PageSize = 10;
+
+}  // namespace
+
+frmSeiseki2::frmSeiseki2()
+{
+    setObjectName(QStringLiteral("frmSeiseki2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0, 128, 255));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("もれぽになれるかな!?"), 360, 120, 22, true);
+    lblName = MakeLabel(this, QStringLiteral("lblName"), QString(), 480, 840, 15, true);
+    SetTransparent(lblName, QColor(255, 255, 160));
+
+    msgSeiseki = new Grid(11, 8, this);
+    msgSeiseki->setObjectName(QStringLiteral("msgSeiseki"));
+    SetMark(msgSeiseki, "1");
+    // Small type in narrow columns: a header that does not fit takes two lines.
+    msgSeiseki->setFont(QFont(DesignFace, 8));
+    msgSeiseki->setTextElideMode(Qt::ElideNone);
+    msgSeiseki->setWordWrap(true);
+    PlaceTwips(msgSeiseki, 240, 1380, 9240, 4740);
+
+    cmdPrev = MakeButton(this, QStringLiteral("cmdPrev"), QStringLiteral("まえのページ"), 360, 6420, 2160, 600, 12);
+    cmdNext = MakeButton(this, QStringLiteral("cmdNext"), QStringLiteral("つぎのページ"), 2760, 6420, 2160, 600, 12);
+    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("もどる"), 7560, 6420, 1800, 600, 14);
+
+    On(cmdNext, &QPushButton::clicked, &frmSeiseki2::cmdNext_Click);
+    On(cmdPrev, &QPushButton::clicked, &frmSeiseki2::cmdPrev_Click);
+    On(cmdCancel, &QPushButton::clicked, &frmSeiseki2::cmdCancel_Click);
+
+    Load();
+}
+
+QStringList frmSeiseki2::RecordCells(int number, const HistoryRecord &r)
+{
+    // A damaged record that counts no problems scores nothing rather than dividing by 0.
+    const int score = r.ProblemCount > 0 ? int(std::lround(r.Correct * (100.0 / r.ProblemCount))) : 0;
+    const int seconds = qMax<int>(0, r.Seconds);
+    return {QStringLiteral("%1").arg(number, 4),
+            KindTitle(r.Kind),
+            QString::number(r.Kind),
+            r.Mode == 1 ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"),
+            r.Stamp.left(8),
+            QString::number(score),
+            QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0')),
+            r.Passed == True ? QStringLiteral("○") : QStringLiteral("×")};
+}
+
+void frmSeiseki2::Load()
+{
+    ScaleLayout(this);
+    SetCaption(lblName, TrimSpaces(App().CurrentName) + QStringLiteral(" の せいせきひょう"));
+
+    const int w = msgSeiseki->WidthTwips();
+    const double shares[8] = {0.05, 0, 0.05, 0.07, 0.09, 0.05, 0.07, 0.05};
+    for (int c = 0; c < 8; ++c)
+        if (c != 1)
+            msgSeiseki->SetColWidth(c, int(std::floor(w * shares[c])));
+    msgSeiseki->SetColWidth(1, w - int(std::floor(w * 0.44)));
+    const int rowHeight = int(std::lround(msgSeiseki->HeightTwips() / 11.0));
+    for (int r = 0; r < 11; ++r)
+        msgSeiseki->SetRowHeight(r, rowHeight);
+    const QString headers[8] = {QStringLiteral("No"), QStringLiteral("もんだいのしゅるい"), QStringLiteral("ﾚﾍﾞﾙ"),
+                                QStringLiteral("モード"), QStringLiteral("べんきょうしたひ"), QStringLiteral("てんすう"),
+                                QStringLiteral("じかん"), QStringLiteral("○×")};
+    for (int c = 0; c < 8; ++c) {
+        msgSeiseki->SetCell(0, c);
+        msgSeiseki->SetCellText(headers[c]);
+        msgSeiseki->SetRangeAlignment(Qt::AlignHCenter);
+    }
+
+    HistoryEnded = false;
+    RecordsRead = 0;
+    ReadRecordPage();
+    PageNo = 1;
+    ShowRecordPage();
+    cmdNext->setVisible(!HistoryEnded);
+    cmdPrev->setVisible(false);
+}
+
+void frmSeiseki2::ReadRecordPage()
+{
+    const qint32 before = RecordsRead;
+    if (!ReadHistoryPage(App().CurrentPlayer, before, PageSize, &PageRecords))
+        ShowMessage(this, QStringLiteral("せいせきの きろくが よめませんでした。"));
+    HistoryEnded = PageRecords.size() < PageSize;
+    RecordsRead = before + qint32(PageRecords.size());
+}
+
+void frmSeiseki2::ShowRecordPage()
+{
+    msgSeiseki->SetRedraw(false);
+    for (int r = 1; r <= PageSize; ++r)
+        for (int c = 0; c < 8; ++c) {
+            msgSeiseki->SetCell(r, c);
+            msgSeiseki->SetCellText(QString());
+        }
+    const int count = qBound(0, RecordsRead - (PageNo - 1) * PageSize, int(PageRecords.size()));
+    for (int i = 1; i <= count; ++i) {
+        const QStringList cells = RecordCells((PageNo - 1) * PageSize + i, PageRecords[i - 1]);
+        for (int c = 0; c < 8; ++c) {
+            msgSeiseki->SetCell(i, c);
+            msgSeiseki->SetCellText(cells[c]);
+            if (c == 5 || c == 6 || c == 7)
+                msgSeiseki->SetRangeAlignment(Qt::AlignHCenter);
+        }
+    }
+    msgSeiseki->SetRedraw(true);
+}
+
+void frmSeiseki2::cmdNext_Click()
+{
+    ++PageNo;
+    RecordsRead = (PageNo - 1) * PageSize;
+    ReadRecordPage();
+    ShowRecordPage();
+    cmdPrev->setVisible(true);
+    if (HistoryEnded)
+        cmdNext->setVisible(false);
+}
+
+void frmSeiseki2::cmdPrev_Click()
+{
+    if (PageNo <= 1)
+        return;
+    --PageNo;
+    RecordsRead = qMax(0, (PageNo - 1) * PageSize);
+    ReadRecordPage();
+    ShowRecordPage();
+    cmdNext->setVisible(true);
+    if (PageNo == 1)
+        cmdPrev->setVisible(false);
+}
+
+void frmSeiseki2::cmdCancel_Click()
+{
+    ShowScreen(QStringLiteral("frmSeiseki1"), this);
+}

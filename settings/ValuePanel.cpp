@@ -1,0 +1,172 @@
+// The default-value panel of the settings screen: time limit, pass mark,
+// warning time and answer checking, written to the settings file.
+#include "settings/frmSettei.h"
+
+#include "core/AppState.h"
+#include "core/Layout.h"
+#include "core/ScreenParts.h"
+#include "core/Services.h"
+#include "core/Settings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+QLineEdit *NumberBox(QWidget *parent, const char *name, int left, int top)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    SetMark(box, "1");
+    box->setFont(QFont(DesignFace, 11));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(box, left, top, 900, 420);
+    return box;
+}
+
+QLabel *Heading(QWidget *parent, const char *name, const QString &text, int top)
+{
+    QLabel *label = MakeLabel(parent, QLatin1String(name), text, 3120, top, 11);
+    SetTransparent(label, Qt::black);
+    return label;
+}
+
+// A box's text as a whole number: digits only (full-width ones count), spaces
+// around them allowed. The text, made plain, is what the settings file gets.
+bool WholeNumber(const QString &text, int *value, QString *plain)
+{
+    const QString t = text.normalized(QString::NormalizationForm_KC).trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    if (!digits.match(t).hasMatch())
+        return false;
+    *value = t.toInt();
+    *plain = t;
+    return true;
+}
+
+}  // namespace
+
+void frmSettei::BuildValuePanel()
+{
+    // This heading keeps its designed place and size: it carries no layout mark.
+    lblLimitTime = new QLabel(QStringLiteral("制限時間（分）"), this);
+    lblLimitTime->setObjectName(QStringLiteral("lblLimitTime"));
+    lblLimitTime->setFont(QFont(DesignFace, 11));
+    PlaceTwips(lblLimitTime, 3120, 1500, 3000, 300);
+    txtLimit = NumberBox(this, "txtLimit", 7200, 1440);
+    lblLimitTime->setBuddy(txtLimit);
+    cmdLimitUp = MakeButton(this, QStringLiteral("cmdLimitUp"), QStringLiteral("+"), 8160, 1440, 480, 420, 11);
+    cmdLimitDown = MakeButton(this, QStringLiteral("cmdLimitDown"), QStringLiteral("-"), 8700, 1440, 480, 420, 11);
+
+    lblPassMark = Heading(this, "lblPassMark", QStringLiteral("合格点"), 2220);
+    cboPassMark = new QComboBox(this);
+    cboPassMark->setObjectName(QStringLiteral("cboPassMark"));
+    SetMark(cboPassMark, "1");
+    cboPassMark->setEditable(true);
+    cboPassMark->setFont(QFont(DesignFace, 11));
+    cboPassMark->addItems({QStringLiteral("60"), QStringLiteral("70"), QStringLiteral("80"), QStringLiteral("90"),
+                           QStringLiteral("100")});
+    PlaceTwips(cboPassMark, 7200, 2160, 1440, 420);
+    lblPassMark->setBuddy(cboPassMark);
+    // On this platform a combo box reads out its value as its name: its text
+    // field carries the heading too.
+    cboPassMark->setAccessibleName(lblPassMark->text());
+    cboPassMark->lineEdit()->setAccessibleName(lblPassMark->text());
+
+    lblWarningTime = Heading(this, "lblWarningTime", QStringLiteral("連続使用警告ﾒｯｾｰｼﾞ表示時間(分）"), 2940);
+    txtAlarm = NumberBox(this, "txtAlarm", 7200, 2880);
+    lblWarningTime->setBuddy(txtAlarm);
+    cmdAlarmUp = MakeButton(this, QStringLiteral("cmdAlarmUp"), QStringLiteral("+"), 8160, 2880, 480, 420, 11);
+    cmdAlarmDown = MakeButton(this, QStringLiteral("cmdAlarmDown"), QStringLiteral("-"), 8700, 2880, 480, 420, 11);
+
+    frmAnswer = new QGroupBox(QStringLiteral("回答中の答えあわせ"), this);
+    frmAnswer->setObjectName(QStringLiteral("frmAnswer"));
+    SetMark(frmAnswer, "1");
+    PlaceTwips(frmAnswer, 3120, 3660, 6060, 1860);
+    const QString answers[3] = {QStringLiteral("可能"), QStringLiteral("練習モードのみ可能"), QStringLiteral("不可")};
+    for (int i = 0; i < 3; ++i) {
+        optAns[i] = new QRadioButton(answers[i], frmAnswer);
+        optAns[i]->setObjectName(QStringLiteral("optAns(%1)").arg(i));
+        SetMark(optAns[i], "1");
+        PlaceTwips(optAns[i], 360, 420 + i * 450, 3000, 360);
+        On(optAns[i], &QRadioButton::clicked, [this, i] { optAns_Click(i); });
+    }
+
+    cmdApplyValue = MakeButton(this, QStringLiteral("cmdApplyValue"), QStringLiteral("適用"), 7800, 6240, 1200, 540,
+                               11, false);
+
+    On(cmdLimitUp, &QPushButton::clicked, [this] { MinuteButton_Click(txtLimit, +1, 1, 60); });
+    On(cmdLimitDown, &QPushButton::clicked, [this] { MinuteButton_Click(txtLimit, -1, 1, 60); });
+    On(cmdAlarmUp, &QPushButton::clicked, [this] { MinuteButton_Click(txtAlarm, +1, 1, 100); });
+    On(cmdAlarmDown, &QPushButton::clicked, [this] { MinuteButton_Click(txtAlarm, -1, 1, 100); });
+    On(cmdApplyValue, &QPushButton::clicked, &frmSettei::cmdApplyValue_Click);
+}
+
+void frmSettei::LoadValuePanel()
+{
+    const AppState &app = App();
+    if (app.AnswerTiming >= 1 && app.AnswerTiming <= 3)
+        optAns[app.AnswerTiming - 1]->setChecked(true);
+    txtLimit->setText(QString::number(app.LimitTime));
+    const int entry = int(std::nearbyint((app.PassMark - 60) / 10.0));  // halves to even
+    if (entry >= 0 && entry <= 4)
+        cboPassMark->setCurrentIndex(entry);
+    else
+        cboPassMark->setEditText(QString::number(app.PassMark));  // a hand-edited file: show what it holds
+    txtAlarm->setText(QString::number(app.AlarmTime));
+}
+
+void frmSettei::MinuteButton_Click(QLineEdit *box, int step, int low, int high)
+{
+    int value = 0;
+    QString plain;
+    if (!WholeNumber(box->text(), &value, &plain))
+        return;
+    if ((step > 0 && value < high) || (step < 0 && value > low))
+        box->setText(QString::number(value + step));
+}
+
+void frmSettei::optAns_Click(int index)
+{
+    App().AnswerTiming = qint16(index + 1);
+}
+
+void frmSettei::cmdApplyValue_Click()
+{
+    int limit = 0, mark = 0, alarm = 0;
+    QString limitText, markText, alarmText;
+    if (!WholeNumber(txtLimit->text(), &limit, &limitText) || limit < 1 || limit > 60) {
+        ShowMessage(this, QStringLiteral("制限時間の値が正しくありません。"));
+        return;
+    }
+    if (!WholeNumber(cboPassMark->currentText(), &mark, &markText) || mark < 60 || mark > 100) {
+        ShowMessage(this, QStringLiteral("合格点の値が正しくありません。"));
+        return;
+    }
+    if (!WholeNumber(txtAlarm->text(), &alarm, &alarmText) || alarm < 1 || alarm > 100) {
+        ShowMessage(this, QStringLiteral("連続使用時警告メッセージ表示時間の値が正しくありません。"));
+        return;
+    }
+    AppState &app = App();
+    // Written first and kept only once the file has them, so what the program
+    // uses is what the next start reads.
+    const bool written = WriteSettings({{QStringLiteral("LimitTime"), limitText},
+                                        {QStringLiteral("ChallengeMark1"), markText},
+                                        {QStringLiteral("AlarmTime"), alarmText},
+                                        {QStringLiteral("AnswerTiming"), QLatin1Char(' ') + QString::number(app.AnswerTiming)}});
+    if (!written) {
+        ShowMessage(this, QStringLiteral("設定ファイル（MOREPO.DAT）を読み書きできませんでした。"
+                                         "既定値は変更されていません。"));
+        return;
+    }
+    app.AlarmTime = qint16(alarm);
+    app.LimitTime = qint16(limit);
+    app.PassMark = qint16(mark);
+    ShowMessage(this, QStringLiteral("既定値の変更を行いました。"));
+}

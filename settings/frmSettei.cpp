@@ -1,0 +1,96 @@
+#include "settings/frmSettei.h"
+
+#include "core/Layout.h"
+#include "core/Navigator.h"
+#include "core/ScreenParts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+frmSettei::frmSettei()
+{
+    setObjectName(QStringLiteral("frmSettei"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("もれぽになれるかな!?"), 360, 120, 20, true);
+    SetTransparent(lblTitle, QColor(0, 0, 128));
+    lblSubTitle = MakeLabel(this, QStringLiteral("lblSubTitle"), QStringLiteral("この画面は、大人にやってもらおうね。"),
+                            480, 780, 12, true);
+    SetTransparent(lblSubTitle, QColor(128, 0, 0));
+
+    fraSettei = new QGroupBox(QStringLiteral("設定内容"), this);
+    fraSettei->setObjectName(QStringLiteral("fraSettei"));
+    SetMark(fraSettei, "1");
+    PlaceTwips(fraSettei, 360, 1380, 2400, 1860);
+    const QString panels[3] = {QStringLiteral("名前の登録"), QStringLiteral("既定値の設定"), QStringLiteral("出題順の設定")};
+    for (int i = 0; i < 3; ++i) {
+        optSettei[i] = new QRadioButton(panels[i], fraSettei);
+        optSettei[i]->setObjectName(QStringLiteral("optSettei(%1)").arg(i));
+        SetMark(optSettei[i], "1");
+        PlaceTwips(optSettei[i], 240, 420 + i * 450, 2040, 360);
+        On(optSettei[i], &QRadioButton::clicked, [this, i] { optSettei_Click(i); });
+    }
+
+    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ"), 360, 6240, 1140, 540, 11, false);
+    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("ﾍﾙﾌﾟ"), 1620, 6240, 1140, 540, 11, false);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    On(escape, &QShortcut::activated, &frmSettei::cmdCancel_Click);
+    On(cmdCancel, &QPushButton::clicked, &frmSettei::cmdCancel_Click);
+    On(cmdHelp, &QPushButton::clicked, &frmSettei::cmdHelp_Click);
+
+    BuildNamePanel();
+    BuildValuePanel();
+    BuildOrderPanel();
+    Load();
+}
+
+void frmSettei::Load()
+{
+    ScaleLayout(this);
+    FillNameList();
+    LoadValuePanel();
+    LoadOrderPanel();
+    optSettei[0]->setChecked(true);
+    optSettei_Click(0);
+}
+
+void frmSettei::optSettei_Click(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    const QList<QWidget *> shown[3] = {
+        {cmdApplyName, frmSelect, lblName, txtName, lstName},
+        {cmdApplyValue, cboPassMark, cmdAlarmDown, cmdAlarmUp, cmdLimitDown, cmdLimitUp, frmAnswer, lblLimitTime,
+         lblPassMark, lblWarningTime, txtAlarm, txtLimit},
+        {cmdApplyOrder, lstOrder, cmdDown, cmdUp},
+    };
+    for (int i = 0; i < 3; ++i)
+        for (QWidget *control : shown[i])
+            control->setVisible(i == index);
+    // F1 opens the same page as the help button.
+    HelpContextID = 321 + index;
+}
+
+void frmSettei::cmdHelp_Click()
+{
+    for (int i = 0; i < 3; ++i)
+        if (optSettei[i]->isChecked())
+            HelpContextID = 321 + i;
+    ShowHelp();
+}
+
+void frmSettei::cmdCancel_Click()
+{
+    ShowScreen(QStringLiteral("frmMenu"), this);
+}
