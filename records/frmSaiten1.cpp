@@ -87,8 +87,11 @@ void frmSaiten1::BuildControls()
     SetMark(msgSaiten, "1");
     PlaceTwips(msgSaiten, 240, 2280, 9240, 4260);
     QFont gridFace(DesignFace);
-    gridFace.setPointSizeF(12);
+    gridFace.setPointSizeF(10.5);
     msgSaiten->setFont(gridFace);
+    // The rows and columns are cut to fit the grid: no scroll bar is needed.
+    msgSaiten->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgSaiten->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmdSaiten = MakeButton(this, QStringLiteral("cmdSaiten"), QStringLiteral("てんをつける"), 6600, 6630, 2880, 615, 15.75);
     On(cmdSaiten, &QPushButton::clicked, &frmSaiten1::cmdSaiten_Click);
@@ -135,6 +138,9 @@ void frmSaiten1::Load()
         msgSaiten->SetCellText(QString::number(i));
         msgSaiten->SetCell(i, 1);
         msgSaiten->SetCellText(QLatin1Char(' ') + app.SlotQuestion[i]);
+        // A long story does not fit its column; a parent can read it whole here.
+        if (QTableWidgetItem *cell = msgSaiten->item(i, 1))
+            cell->setToolTip(app.SlotQuestion[i]);
     }
     cmdSaiten->setEnabled(true);
     cmdSaiten->show();
