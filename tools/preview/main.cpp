@@ -1,6 +1,6 @@
 // Renders a screen of the program to a PNG, for looking at layouts and
 // pictures at any scale without clicking through the program:
-//   morepo-preview --screen menu|mondai [--kind K] [--seed S] [--tour T] --out file.png
+//   morepo-preview --screen menu|mondai [--kind K] [--seed S] [--tour T] [--digit D] --out file.png
 // Run it with QT_QPA_PLATFORM=offscreen and QT_SCALE_FACTOR=2 for the 2× view.
 #include "core/AppState.h"
 #include "core/FormTimer.h"
@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
                      {"kind", "problem kind", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
+                     {"digit", "mondai: a digit button pressed after the start", "D"},
                      {"out", "PNG file", "file"}});
     args.process(app);
     if (!args.isSet("out")) {
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
         auto *mondai = new frmMondai1();
         mondai->show();
         mondai->cmdNextMondai_Click();
+        if (args.isSet("digit")) {
+            const int digit = args.value("digit").toInt();
+            mondai->RunHandler([mondai, digit] { mondai->cmdNum_Click(digit); });
+        }
         screen = mondai;
     } else {
         App().MenuTourShown = True;
