@@ -84,16 +84,6 @@ void frmMondai1::BuildPad()
     On(cmdLeft, &QPushButton::clicked, &frmMondai1::cmdLeft_Click);
 }
 
-int frmMondai1::CellLimit(int kind)
-{
-    return Traits(kind).width;
-}
-
-int frmMondai1::BoxLimit(int kind)
-{
-    return Traits(kind).width;
-}
-
 void frmMondai1::InputFollowUp(bool checkButton)
 {
     cmdClear->setEnabled(true);

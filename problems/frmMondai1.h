@@ -103,10 +103,6 @@ public:
     // The object pictures.
     void LayoutObjects();
 
-    // Cell and box widths in characters, by kind.
-    static int CellLimit(int kind);
-    static int BoxLimit(int kind);
-
 protected:
     void BackAction() override { cmdCancel_Click(); }
     void showEvent(QShowEvent *event) override;
