@@ -84,17 +84,6 @@ void frmMondai1::BuildPad()
     On(cmdLeft, &QPushButton::clicked, &frmMondai1::cmdLeft_Click);
 }
 
-int frmMondai1::CellLimit(int kind)
-{
-    // Kind 25 runs up to 100, which needs a third character.
-    return kind == 25 ? 3 : 2;
-}
-
-int frmMondai1::BoxLimit(int kind)
-{
-    return kind == 24 ? 3 : 2;
-}
-
 void frmMondai1::InputFollowUp(bool checkButton)
 {
     cmdClear->setEnabled(true);
@@ -114,28 +103,18 @@ void frmMondai1::cmdNum_Click(int digit)
         return;
     if (lblkotae->text() == QLatin1String("0"))
         SetCaption(lblkotae, QString());
-    const int kind = ShownKind();
+    const KindTraits &traits = Traits(ShownKind());
     const QString d = QString::number(digit);
-    auto append = [&](QLabel *place, int limit) {
-        if (place && place->text().size() < limit) {
-            SetCaption(place, place->text() + d);
+    if (traits.group == KindGroup::PictureAnswer) {
+        // One digit, shown at once as that many pictures.
+        if (lblkotae->text().isEmpty()) {
+            SetCaption(lblkotae, d);
             PlaySound(DigitSound(digit));
+            ShowAnswerPictures(digit);
         }
-    };
-    if (IsOneOf(kind, {1, 7, 14}))
-        append(lblkotae, 2);
-    else if (kind == 3)
-        append(lblkotae, 1);
-    else if (kind >= 18 && kind <= 22)
-        append(lblkotae, 9);
-    else if (IsOneOf(kind, {6, 17, 25}))
-        append(lblnum[CursorCell], CellLimit(kind));
-    else if (IsOneOf(kind, {8, 16, 24}))
-        append(CursorCell == 0 || CursorCell == 1 ? lbl[CursorCell] : nullptr, BoxLimit(kind));
-    else if (kind >= 9 && kind <= 13 && lblkotae->text().isEmpty()) {
-        SetCaption(lblkotae, d);
+    } else if (QLabel *place = CursorPlace(); place && place->text().size() < traits.width) {
+        SetCaption(place, place->text() + d);
         PlaySound(DigitSound(digit));
-        ShowAnswerPictures(digit);
     }
     InputFollowUp(true);
 }
@@ -221,26 +200,28 @@ void frmMondai1::cmd_SelNum_Click(int index)
 
 QLabel *frmMondai1::CursorPlace() const
 {
-    const int kind = ShownKind();
-    if (IsOneOf(kind, {6, 17, 25}))
+    switch (Traits(ShownKind()).group) {
+    case KindGroup::OrderCells:
         return lblnum[CursorCell];
-    if (IsOneOf(kind, {8, 16, 24}) && (CursorCell == 0 || CursorCell == 1))
-        return lbl[CursorCell];
-    return nullptr;
+    case KindGroup::GapBoxes:
+        return CursorCell == 0 || CursorCell == 1 ? lbl[CursorCell] : nullptr;
+    default:
+        return lblkotae;
+    }
 }
 
 void frmMondai1::MoveCursor(int step)
 {
     const AppState &app = App();
-    const int kind = ShownKind();
+    const KindGroup group = Traits(ShownKind()).group;
     qint16 cell = CursorCell;
-    if (IsOneOf(kind, {6, 17, 25})) {
+    if (group == KindGroup::OrderCells) {
         const int cells = app.SlotNumbers[1][app.ProblemNo];
         if (step > 0 && cell < cells)
             ++cell;
         else if (step < 0 && cell > 1)
             --cell;
-    } else if (IsOneOf(kind, {8, 16, 24})) {
+    } else if (group == KindGroup::GapBoxes) {
         if (step > 0 && cell == 0)
             cell = 1;
         else if (step < 0 && cell == 1)
@@ -270,12 +251,11 @@ void frmMondai1::cmdClear_Click()
         const int first = app.SlotNumbers[1][n];
         const int second = app.SlotNumbers[2][n];
         const int answer = LeadingNumber(lblkotae->text());
-        if (IsOneOf(kind, {6, 17, 25}) || IsOneOf(kind, {8, 16, 24})) {
+        const KindGroup group = Traits(kind).group;
+        if (group == KindGroup::OrderCells || group == KindGroup::GapBoxes) {
             if (QLabel *place = CursorPlace())
                 SetCaption(place, QString());
-        } else if (kind == 9) {
-            Image2.UnloadRange(first + 1, first + answer);
-        } else if (kind >= 10 && kind <= 13) {
+        } else if (group == KindGroup::PictureAnswer) {
             Image2.UnloadRange(first + second + 1, first + second + answer);
             SetCaption(lbl_detail[6], QString());
         }

@@ -28,7 +28,7 @@ void frmMondai1::PrepareScreen()
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const int kind = App().SlotKind[n];
+    const KindTraits &traits = Traits(App().SlotKind[n]);
     auto pad = [this](bool on) {
         for (QPushButton *button : cmdNum)
             button->setVisible(on);
@@ -47,50 +47,60 @@ void frmMondai1::PrepareScreen()
         }
     };
     QLabel *cellTemplate = lblnum[0];
+    if (traits.answerLeft != 0) {
+        const int width = traits.setup == KindSetup::PictureWords ? 735 : 2175;
+        PlaceTwips(lblkotae, traits.answerLeft, traits.answerTop, width, 495);
+    }
+    // The cells and boxes are the answer places there; an empty answer label would invite a press.
+    lblkotae->setVisible(traits.setup != KindSetup::Cells && traits.setup != KindSetup::Boxes);
 
-    if (IsOneOf(kind, {1, 3, 7, 9, 10, 14})) {
+    switch (traits.setup) {
+    case KindSetup::None:
+        break;
+    case KindSetup::AnswerLabel:
         pad(true);
-        MoveTwips(lblkotae, 6600, 2640);
         boxes(false, true);
         lbl_Ans->show();
         cellTemplate->setAutoFillBackground(false);
         emptyDetails();
-    } else if (IsOneOf(kind, {2, 4})) {
+        break;
+    case KindSetup::Fruit:
         pad(false);
         cmdApple->show();
         cmdMikan->show();
-    } else if (kind == 5) {
+        break;
+    case KindSetup::PadOff:
         pad(false);
-    } else if (IsOneOf(kind, {6, 17, 25})) {
+        break;
+    case KindSetup::Cells:
         pad(true);
         boxes(true, true);
         CursorCell = 1;
         lbl_Ans->hide();
-    } else if (IsOneOf(kind, {8, 16, 24})) {
+        break;
+    case KindSetup::Boxes:
         pad(true);
         boxes(true, false);
         CursorCell = 0;
         lbl_Ans->hide();
         cellTemplate->setAutoFillBackground(false);
-    } else if (IsOneOf(kind, {11, 12})) {
+        break;
+    case KindSetup::PictureWords:
         pad(true);
-        MoveTwips(lblkotae, 6000, 4000);
         emptyDetails();
-    } else if (kind == 13) {
-        pad(true);
-        MoveTwips(lblkotae, 6000, 3600);
-        emptyDetails();
-    } else if (IsOneOf(kind, {15, 23})) {
+        break;
+    case KindSetup::NumberButtons:
         pad(false);
         boxes(false, true);
         lbl_Ans->show();
         cellTemplate->setAutoFillBackground(false);
-    } else if (kind >= 18 && kind <= 22) {
+        break;
+    case KindSetup::Expression:
         pad(true);
         cmdPlus->show();
         cmdMinus->show();
         cmdEqual->show();
-        MoveTwips(lblkotae, 6600, 2640);
+        break;
     }
     ShowInstruction();
 }
@@ -98,26 +108,34 @@ void frmMondai1::PrepareScreen()
 void frmMondai1::ShowInstruction()
 {
     const int n = CurrentSlot();
-    const int kind = n ? App().SlotKind[n] : 0;
     int left = 240, top = 4320;
     QString text;
-    if (IsOneOf(kind, {2, 4})) {
+    switch (Traits(n ? App().SlotKind[n] : 0).instruction) {
+    case KindInstruction::None:
+        break;
+    case KindInstruction::Fruit:
         text = QStringLiteral("りんご　か　みかんのボタンをえらんで\nおしてください");
-    } else if (IsOneOf(kind, {6, 17, 25})) {
+        break;
+    case KindInstruction::Cells:
         top = 4120;
         text = QStringLiteral("→　や　←のボタンをおして、\n手のしるしのばしょに、こたえをじゅんばんにいれよう");
-    } else if (IsOneOf(kind, {8, 16, 24})) {
+        break;
+    case KindInstruction::Boxes:
         top = 4120;
         text = QStringLiteral("→　や　←のボタンをおして、\n手のしるしのばしょに、こたえをいれよう");
-    } else if (kind >= 9 && kind <= 14) {
+        break;
+    case KindInstruction::Pictures:
         left = 4080;
         top = 4800;
         text = QStringLiteral("すうじのボタンをえらんで\nおしてください");
-    } else if (kind >= 18 && kind <= 22) {
+        break;
+    case KindInstruction::Expression:
         left = 4000;
         text = QStringLiteral("すうじや＋、－、＝のボタンをおして、\nしきをつくりましょう");
-    } else if (IsOneOf(kind, {1, 3, 5, 7, 15, 23})) {
+        break;
+    case KindInstruction::Digits:
         text = QStringLiteral("すうじのボタンをえらんでおしてください");
+        break;
     }
     MoveTwips(lbl_msg, left, top);
     SetCaption(lbl_msg, text);
@@ -129,25 +147,36 @@ void frmMondai1::ClearProblem()
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const int kind = app.SlotKind[n];
     const int first = app.SlotNumbers[1][n];
     const int second = app.SlotNumbers[2][n];
-    const int answer = LeadingNumber(lblkotae->text());
-    if (IsOneOf(kind, {1, 3})) {
+    switch (Traits(app.SlotKind[n]).group) {
+    case KindGroup::None:
+    case KindGroup::TwoStep:
+        break;
+    case KindGroup::Counting:
         Image2.UnloadRange(1, first);
-    } else if (IsOneOf(kind, {2, 4, 14})) {
+        break;
+    case KindGroup::Fruit:
+    case KindGroup::TeenParts:
         Image2.UnloadRange(1, first);
         Image3.UnloadRange(1, second);
-    } else if (IsOneOf(kind, {5, 15, 23})) {
+        break;
+    case KindGroup::NumberButtons:
         cmd_SelNum.UnloadRange(1, 3);
-    } else if (IsOneOf(kind, {6, 8, 16, 17, 24, 25})) {
+        break;
+    case KindGroup::OrderCells:
+    case KindGroup::GapBoxes:
         lblnum.UnloadRange(1, first);
-    } else if (kind == 7) {
+        break;
+    case KindGroup::WhichPlace:
         Image2.UnloadRange(1, 10);
-    } else if (kind >= 9 && kind <= 13) {
-        Image2.UnloadRange(1, first + second + answer);
-    } else if (kind >= 18 && kind <= 21) {
+        break;
+    case KindGroup::PictureAnswer:
+        Image2.UnloadRange(1, first + second + LeadingNumber(lblkotae->text()));
+        break;
+    case KindGroup::Story:
         Image2.UnloadRange(1, first + second);
+        break;
     }
 }
 
@@ -177,80 +206,83 @@ void frmMondai1::LayoutObjects()
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const int kind = app.SlotKind[n];
+    const KindTraits &traits = Traits(app.SlotKind[n]);
+    if (traits.ownLayout)
+        return;
     const int first = app.SlotNumbers[1][n];
     const int second = app.SlotNumbers[2][n];
-    auto loadAt = [](auto &array, int k, int left, int top) {
-        auto *element = array.Load(k);
-        if (element) {
-            MoveTwips(element, left, top);
-            element->show();
-        }
-        return element;
-    };
 
-    if (IsOneOf(kind, {1, 3})) {
+    switch (traits.group) {
+    case KindGroup::Counting:
         CopyStorePicture(app.SlotNumbers[2][n] - 1, Image2);
-        for (int k = 1; k <= first; ++k)
-            loadAt(Image2, k, 240 + (k - 1) * 480, 2640);
-    } else if (IsOneOf(kind, {2, 4})) {
+        LoadRow(Image2, 1, first, 240, 480, 2640);
+        break;
+    case KindGroup::Fruit:
         CopyStorePicture(0, Image2);
         CopyStorePicture(1, Image3);
-        for (int k = 1; k <= first; ++k)
-            loadAt(Image2, k, 240 + (k - 1) * 480, 2640);
-        for (int k = 1; k <= second; ++k)
-            loadAt(Image3, k, 240 + (k - 1) * 480, 3640);
-    } else if (IsOneOf(kind, {5, 15, 23})) {
+        LoadRow(Image2, 1, first, 240, 480, 2640);
+        LoadRow(Image3, 1, second, 240, 480, 3640);
+        break;
+    case KindGroup::NumberButtons:
         for (int k = 1; k <= 3; ++k) {
             QPushButton *button = cmd_SelNum.Load(k);
             button->setText(QString::number(app.SlotNumbers[k][n]));
             MoveTwips(button, 1240 + (k - 1) * 1500, 2640);
             button->show();
         }
-    } else if (IsOneOf(kind, {6, 17, 25})) {
+        break;
+    case KindGroup::OrderCells:
         lblnum[0]->setAutoFillBackground(true);
-        for (int k = 1; k <= first; ++k) {
-            QLabel *cell = loadAt(lblnum, k, 1540 + (k - 1) * 560, 2640);
-            SetCaption(cell, QString());
-        }
+        LoadRow(lblnum, 1, first, 1540, 560, 2640);
+        for (int k = 1; k <= first; ++k)
+            SetCaption(lblnum[k], QString());
         if (lblnum[1])
             PlaceRowControls(first, lblnum[1]);
-    } else if (IsOneOf(kind, {8, 16, 24})) {
+        break;
+    case KindGroup::GapBoxes: {
         const GapRowTexts row = WriteGapRowSlot(n);
         const int gaps[2] = {app.SlotNumbers[2][n], app.SlotNumbers[3][n]};
+        LoadRow(lblnum, 1, int(row.numbers.size()), 1540, 560, 2640);
         for (int k = 1; k <= row.numbers.size(); ++k) {
-            const int left = 1540 + (k - 1) * 560;
-            QLabel *cell = loadAt(lblnum, k, left, 2640);
-            SetCaption(cell, QString::number(row.numbers[k - 1]));
+            SetCaption(lblnum[k], QString::number(row.numbers[k - 1]));
             for (int b = 0; b < 2; ++b) {
                 if (k == gaps[b]) {
-                    MoveTwips(lbl[b], left, 2640);
+                    MoveTwips(lbl[b], 1540 + (k - 1) * 560, 2640);
                     lbl[b]->show();
                     lbl[b]->raise();  // over the number it hides
                 }
             }
         }
         PlaceRowControls(first, lbl[0]);
-    } else if (IsOneOf(kind, {11, 12, 13, 18, 19, 20})) {
-        const int step = kind <= 13 ? 465 : 480;
+        break;
+    }
+    case KindGroup::PictureAnswer:
+    case KindGroup::Story: {
+        // Two groups in rows of five, the second from left 3240.
+        const int step = traits.group == KindGroup::PictureAnswer ? 465 : 480;
         CopyStorePicture(app.SlotNumbers[3][n], Image2);
-        auto place = [&](int index, int j, int groupLeft) {
-            const int left = groupLeft + (j <= 5 ? j - 1 : j - 6) * step;
-            loadAt(Image2, index, left, j <= 5 ? 2640 : 3140);
-        };
-        for (int j = 1; j <= first; ++j)
-            place(j, j, 240);
-        for (int j = 1; j <= second; ++j)
-            place(first + j, j, 3240);
-        if (kind >= 18)
+        LoadRow(Image2, 1, qMin(first, 5), 240, step, 2640);
+        LoadRow(Image2, 6, first, 240, step, 3140);
+        LoadRow(Image2, first + 1, first + qMin(second, 5), 3240, step, 2640);
+        LoadRow(Image2, first + 6, first + second, 3240, step, 3140);
+        if (traits.group == KindGroup::Story)
             SetCaption(lblmondai, QStringLiteral("しきにかいてこたえましょう。"));
+        break;
+    }
+    case KindGroup::None:
+    case KindGroup::WhichPlace:
+    case KindGroup::TeenParts:
+    case KindGroup::TwoStep:
+        break;
     }
 }
 
-void frmMondai1::LayoutOwn(int kind)
+void frmMondai1::LoadRow(ControlArray<QLabel> &array, int from, int to, int left, int step, int top)
 {
-    // Kinds 7, 9, 10, 14, 21 and 22 place their pictures and words themselves,
-    // with the same store and templates; each kind's layout is added here
-    // together with its generator.
-    Q_UNUSED(kind);
+    for (int k = from; k <= to; ++k) {
+        if (QLabel *element = array.Load(k)) {
+            MoveTwips(element, left + (k - from) * step, top);
+            element->show();
+        }
+    }
 }

@@ -302,7 +302,8 @@ QString frmMondai1::AnswerText(int part) const
     const AppState &app = App();
     const int n = app.ProblemNo;
     const int kind = n >= 1 && n <= 10 ? app.SlotKind[n] : 0;
-    if (IsOneOf(kind, {6, 17, 25})) {
+    const KindGroup group = Traits(kind).group;
+    if (group == KindGroup::OrderCells) {
         if (part != 1)
             return QString();
         QString text;
@@ -316,7 +317,7 @@ QString frmMondai1::AnswerText(int part) const
             --last;
         return text.mid(first, last - first);
     }
-    if (IsOneOf(kind, {8, 16, 24}))
+    if (group == KindGroup::GapBoxes)
         return lbl[part == 1 ? 0 : 1]->text();
     return part == 1 ? lblkotae->text() : QString();
 }
@@ -330,7 +331,7 @@ void frmMondai1::cmdNextMondai_Click()
     if (app.ProblemNo != 0) {
         const int n = app.ProblemNo;
         app.SlotGiven[1][n] = AnswerText(1);
-        if (IsOneOf(app.SlotKind[n], {8, 16, 24}))
+        if (Traits(app.SlotKind[n]).group == KindGroup::GapBoxes)
             app.SlotGiven[2][n] = AnswerText(2);
     } else {
         SetCaption(lbl_start, QString());
@@ -482,8 +483,10 @@ void frmMondai1::RunGenerator(int kind)
 
 void frmMondai1::LayoutProblem(int kind)
 {
-    if (IsOneOf(kind, {7, 9, 10, 14, 21, 22}))
+    if (Traits(kind).ownLayout) {
         LayoutOwn(kind);
-    else
+    } else {
         LayoutObjects();
+        LayoutWords(kind);
+    }
 }

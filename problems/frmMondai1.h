@@ -103,10 +103,6 @@ public:
     // The object pictures.
     void LayoutObjects();
 
-    // Cell and box widths in characters, by kind.
-    static int CellLimit(int kind);
-    static int BoxLimit(int kind);
-
 protected:
     void BackAction() override { cmdCancel_Click(); }
     void showEvent(QShowEvent *event) override;
@@ -118,7 +114,11 @@ private:
     void Load();
     void RunGenerator(int kind);
     void LayoutProblem(int kind);
+    // The layouts of kinds 7, 9, 10, 14, 21, 22, and the words of kinds 11 to 13.
     void LayoutOwn(int kind);
+    void LayoutWords(int kind);
+    // Loads elements from..to of the array in one row at top, the first at left.
+    void LoadRow(ControlArray<QLabel> &array, int from, int to, int left, int step, int top);
     void ShowElapsed(qint64 elapsedMs);
     int ShownSeconds() const;
     void EndSet();

@@ -19,13 +19,13 @@ struct KindEntry {
 
 // A new kind only adds its line here.
 const KindEntry Kinds[] = {
-    {1, DrawCounting},
-    {2, DrawApplesOrMandarins},
-    {3, DrawCounting},
-    {4, DrawApplesOrMandarins},
-    {5, DrawLargest},
-    {15, DrawLargest},
-    {23, DrawLargest},
+    {1, DrawCounting},      {2, DrawApplesOrMandarins}, {3, DrawCounting},     {4, DrawApplesOrMandarins},
+    {5, DrawLargest},       {6, DrawOrderRun},          {7, DrawWhichPlace},   {8, DrawGapRow},
+    {9, DrawMakeTen},       {10, DrawPartOf},           {11, DrawTogether},    {12, DrawTakeAway},
+    {13, DrawHowManyMore},  {14, DrawTeenParts},        {15, DrawLargest},     {16, DrawGapRow},
+    {17, DrawOrderRun},     {18, DrawOneStepStory},     {19, DrawOneStepStory}, {20, DrawOneStepStory},
+    {21, DrawOneStepStory}, {22, DrawTwoStepStory},     {23, DrawLargest},     {24, DrawGapRow},
+    {25, DrawOrderRun},
 };
 
 Generator FindGenerator(int kind)
@@ -118,4 +118,21 @@ QString CounterWord(int i, int n)
     if (i == 12)
         return SoundedCounter(n, u"ひき", u"ぴき", u"びき");
     return {};
+}
+
+void StoreNumbers(std::initializer_list<int> values)
+{
+    AppState &app = App();
+    int i = 1;
+    for (int v : values)
+        app.SlotNumbers[i++][app.ProblemNo] = qint16(v);
+}
+
+void RememberDraws(std::initializer_list<int> values)
+{
+    AppState &app = App();
+    qint16 *const last[] = {&app.LastDraw1, &app.LastDraw2, &app.LastDraw3, &app.LastDraw4, &app.LastDraw5};
+    int i = 0;
+    for (int v : values)
+        *last[i++] = qint16(v);
 }

@@ -5,6 +5,8 @@
 // PrepareScreen, then DrawProblem (not in the review), then the layout.
 #include <QString>
 
+#include <initializer_list>
+
 // True when the kind has a generator.
 bool HasGenerator(int kind);
 // Draws problem App().ProblemNo of the kind into its slot (SlotNumbers,
@@ -18,3 +20,7 @@ QString Digits(int n);      // "7", "10"
 QString WideDigits(int n);  // "７", "１０"
 QString ObjectName(int i);
 QString CounterWord(int i, int n);
+
+// SlotNumbers(1.., ProblemNo) and LastDraw1.., in order, as far as values go.
+void StoreNumbers(std::initializer_list<int> values);
+void RememberDraws(std::initializer_list<int> values);

@@ -4,6 +4,7 @@
 #include "core/Services.h"
 
 #include <QDateTime>
+#include <QtGlobal>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -71,8 +72,14 @@ public:
 class ScriptedRandom : public RandomSource {
 public:
     void reseed() override { ++reseeds; }
-    double next() override { return values.isEmpty() ? 0.0 : values.dequeue(); }
-    QQueue<double> values;
+    double next() override
+    {
+        // A drawing loop fed nothing would spin until the time-out; stop the test here instead.
+        if (values.isEmpty())
+            qFatal("ScriptedRandom: the test's scripted random values have run out");
+        return values.dequeue();
+    }
+    QQueue<double> values;  // every draw takes the next; running out ends the test as failed
     int reseeds = 0;
 };
 

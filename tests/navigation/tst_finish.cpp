@@ -2,6 +2,7 @@
 // background, three ticks and back to the menu, and a close during its waits.
 #include "core/FormTimer.h"
 #include "core/Layout.h"
+#include "core/SeededRandom.h"
 #include "navigation/frmFinish.h"
 #include "tests/navigation/NavigationFixture.h"
 
@@ -93,6 +94,7 @@ private slots:
 
     void backToTheMenuAfterThreeTicks()
     {
+        Services::install(std::make_unique<SeededRandom>(1));  // 99 background colours, any will do
         open();
         for (int tick = 1; tick <= 3; ++tick) {
             QVERIFY(!NavigationFixture::Shown("frmMenu"));
@@ -108,6 +110,7 @@ private slots:
 
     void closedDuringAWait()
     {
+        Services::install(std::make_unique<SeededRandom>(1));
         open();
         fx->env.wait->onStep = [&](int step) {
             if (step == 40)

@@ -171,7 +171,7 @@ private slots:
 
     void hasGenerator()
     {
-        for (int kind : {1, 2, 3, 4, 5, 15, 23})
+        for (int kind = 1; kind <= 25; ++kind)
             QVERIFY2(HasGenerator(kind), qPrintable(QString::number(kind)));
         for (int kind : {-1, 0, 26})
             QVERIFY(!HasGenerator(kind));

@@ -257,7 +257,7 @@ private slots:
             QCOMPARE(s->Image2[7 + j]->pos(), TwipPoint(3240 + (j - 1) * step, 2640));
         QVERIFY(!s->Image2[11]);
         QCOMPARE(s->lblmondai->text(), kind == 18 ? QStringLiteral("しきにかいてこたえましょう。") : QString());
-        QCOMPARE(s->lblkotae->pos(), kind == 12 ? TwipPoint(6000, 4000) : TwipPoint(6600, 2640));
+        QCOMPARE(s->lblkotae->pos(), kind == 12 ? TwipPoint(6180, 4000) : TwipPoint(6600, 2640));
         QCOMPARE(s->cmdPlus->isVisible(), kind == 18);
         s->ClearProblem();
         QCOMPARE(s->Image2.Count(), 1);

@@ -139,17 +139,21 @@ private slots:
         QVERIFY(run.err.endsWith('\n'));
     }
 
-    void kindWithoutGenerator()
+    // Every kind samples: ten whole problems, each with its answer.
+    void everyKindSamples()
     {
-        int kind = 1;
-        while (kind <= 25 && HasGenerator(kind))
-            ++kind;
-        if (kind > 25)
-            QSKIP("every kind has a generator");
-        const Run run = Sample({"--kind", QString::number(kind), "--count", "1", "--seed", "1"});
-        QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.out.isEmpty());
-        QCOMPARE(run.err.count('\n'), 1);
+        for (int kind = 1; kind <= 25; ++kind) {
+            const Run run = Sample({"--kind", QString::number(kind), "--count", "10", "--seed", "5"});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY(run.err.isEmpty());
+            const QList<QJsonObject> lines = Lines(run.out);
+            QCOMPARE(lines.size(), 10);
+            for (const QJsonObject &line : lines) {
+                QCOMPARE(line["kind"].toInt(), kind);
+                QVERIFY2(!line["question"].toString().isEmpty(), qPrintable(QString::number(kind)));
+                QVERIFY2(!line["correct"].toArray().at(0).toString().isEmpty(), qPrintable(QString::number(kind)));
+            }
+        }
     }
 
     void sameSeedSameLines()

@@ -1,7 +1,7 @@
 // Renders a screen of the program to a PNG, for looking at layouts and
 // pictures at any scale without clicking through the program:
 //   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2
-//                  [--kind K] [--seed S] [--tour T] [--names a,b,c] [--page P] [--position P]
+//                  [--kind K] [--seed S] [--digit D] [--tour T] [--names a,b,c] [--page P] [--position P]
 //                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] --out file.png
 // The record screens show made-up players and sets, held in memory and in a
 // temporary directory, never in the program's own files.
@@ -163,7 +163,8 @@ int main(int argc, char *argv[])
                      {"position", "map: the player's place 0..24", "P", "0"},
                      {"phase", "map: 1 before a test, 2 after", "1|2", "1"},
                      {"laps", "map: the player's laps", "L", "1"},
-                     {"ticks", "map, finish: timer ticks to run", "N", "2"},
+                     {"ticks", "map, finish, saiten: timer ticks to run", "N", "2"},
+                     {"digit", "mondai: a digit button pressed after the start", "D"},
                      {"out", "PNG file", "file"}});
     args.process(app);
     if (!args.isSet("out")) {
@@ -216,6 +217,10 @@ int main(int argc, char *argv[])
         auto *mondai = new frmMondai1();
         mondai->show();
         mondai->cmdNextMondai_Click();
+        if (args.isSet("digit")) {
+            const int digit = args.value("digit").toInt();
+            mondai->RunHandler([mondai, digit] { mondai->cmdNum_Click(digit); });
+        }
         screen = mondai;
     } else {
         App().MenuTourShown = True;
