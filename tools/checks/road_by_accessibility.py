@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""Drives the real program through the desktop's accessibility interface, by
+captions, the way a child would click: the road of a test (menu, name, test,
+map, set, marking, review, map, menu, end), then prints the history and players
+files. With --sigterm it stops on the problem screen and sends SIGTERM instead.
+
+Needs Xvfb, at-spi2-core, python3-pyatspi and dbus-x11 (Debian packages); run it
+with Debian's /usr/bin/python3:
+    tools/checks/road_by_accessibility.py [build-dir] [--sigterm] [--wrong N]
+(SHOT=file.png takes a screenshot when an expected control never shows.)
+"""
+import os, shutil, signal, struct, subprocess, sys, tempfile, time
+
+import pyatspi
+
+ROOT = os.path.dirname(os.path.abspath(__file__)) + "/../.."
+
+
+def player(name, laps=0, position=0):
+    raw = name.encode("cp932").ljust(12, b" ")
+    return struct.pack("<4h", 0, laps, position, 12) + raw + struct.pack("<4h", 0, 0, 0, 0)
+
+
+def find(root, name, role=None, timeout=10.0):
+    """The first showing object named `name` under any window of the program."""
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "morepo1":
+                continue
+            hit = pyatspi.findDescendant(
+                app, lambda o: o is not None and o.name == name
+                and (role is None or o.getRole() == role)
+                and o.getState().contains(pyatspi.STATE_SHOWING), True)
+            if hit is not None:
+                return hit
+        time.sleep(0.2)
+    shot = os.environ.get("SHOT")
+    if shot:
+        subprocess.run(["import", "-window", "root", shot], check=False)
+    raise SystemExit(f"not found: {name}")
+
+
+def press(name, timeout=10.0):
+    obj = find(None, name, pyatspi.ROLE_PUSH_BUTTON, timeout)
+    obj.queryAction().doAction(0)
+    print("pressed", name.replace("\n", " "))
+
+
+def answer_boxes(count, timeout=20.0):
+    for _ in range(count):
+        press("OK", timeout)
+
+
+def main():
+    args = sys.argv[1:]
+    build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
+    wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
+    work = tempfile.mkdtemp()
+    prog = work + "/prog"
+    shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
+    shutil.copy(os.path.join(build, "morepo1"), prog)
+    with open(prog + "/Player1.dat", "wb") as f:
+        f.write(player("ゆき"))
+    for n in range(5):
+        path = f"{prog}/Kiroku1{n}.dat"
+        if os.path.exists(path):
+            os.remove(path)
+    os.makedirs(work + "/config/morepo1")
+    with open(work + "/config/morepo1/MOREPO.DAT", "w") as f:
+        f.write("[Morepo1]\nDebug=1\nLimitTime=20\nChallengeMark1=60\nAnswerTiming=2\n")
+    env = dict(os.environ, XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([prog + "/morepo1"], env=env, stderr=subprocess.DEVNULL)
+    try:
+        press("べんきょう", 20)
+        find(None, "ゆき" + " " * 8).queryAction().doAction(0)  # the name as stored
+        press("しけん")
+        press("スタート", 20)
+        if "--sigterm" in args:
+            press("はじめ", 20)
+            time.sleep(1)
+            t0 = time.time()
+            program.send_signal(signal.SIGTERM)
+            program.wait(timeout=5)
+            print(f"ended {time.time() - t0:.2f} s after SIGTERM, exit code {program.returncode}")
+        else:
+            # Before "はじめ" the debug button answers all ten: every one right,
+            # but for problem N when N is typed into the debug box.
+            if wrong:
+                box = find(None, "", pyatspi.ROLE_TEXT)
+                box.queryEditableText().setTextContents(str(wrong))
+            press("Debug")
+            answer_boxes(1)                 # もんだいはおわりました
+            press("てんをつける", 20)
+            answer_boxes(2 if wrong else 1, 30)  # pass messages
+            if wrong:
+                # The review re-asks problem N; leaving it stores nothing more.
+                press("やめる", 20)
+            else:
+                press("もどる", 30)
+            press("おわり", 20)
+            program.wait(timeout=10)
+    finally:
+        if program.poll() is None:
+            program.kill()
+        for name in ["Kiroku10.dat", "Player1.dat"]:
+            path = f"{prog}/{name}"
+            data = open(path, "rb").read() if os.path.exists(path) else b""
+            print(name, len(data), "bytes")
+            if name.startswith("Kiroku"):
+                for i in range(0, len(data) - 29, 30):
+                    mode, kind = struct.unpack_from("<2h", data, i)
+                    count, answered, correct, secs, passed = struct.unpack_from("<5h", data, i + 20)
+                    print(f"  mode {mode} kind {kind} answered {answered} correct {correct} "
+                          f"seconds {secs} passed {passed}")
+            else:
+                for i in range(0, len(data) - 27, 28):
+                    laps, pos = struct.unpack_from("<2h", data, i + 2)
+                    tallies = struct.unpack_from("<4h", data, i + 20)
+                    print(f"  laps {laps} position {pos} practice {tallies[0]}/{tallies[1]} "
+                          f"tests {tallies[2]}/{tallies[3]}")
+        shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
