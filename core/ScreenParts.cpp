@@ -129,3 +129,11 @@ void SetCaption(QLabel *label, const QString &text)
     if (font != label->font())
         label->setFont(font);
 }
+
+void SetBackColour(QWidget *widget, const QColor &colour)
+{
+    QPalette back = widget->palette();
+    back.setColor(QPalette::Window, colour);
+    widget->setPalette(back);
+    widget->setAutoFillBackground(true);
+}

@@ -11,10 +11,7 @@
 QLabel *MakeIsland(QWidget *screen)
 {
     // The island covers all but a thin strip on the right: let it be sky, not grey.
-    QPalette sky = screen->palette();
-    sky.setColor(QPalette::Window, QColor(200, 234, 248));
-    screen->setPalette(sky);
-    screen->setAutoFillBackground(true);
+    SetBackColour(screen, QColor(200, 234, 248));
     QLabel *island = MakePicture(screen, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
     StretchPictureFile(island, App().AppPath + QStringLiteral("/Morepo1.bmp"));
     island->lower();

@@ -27,10 +27,7 @@ QPoint frmFinish::SpotPlace(int i)
 frmFinish::frmFinish() : Form(false)
 {
     setObjectName(QStringLiteral("frmFinish"));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0, 128, 255));
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, QColor(0, 128, 255));
 
     lblName = MakeBox(this, QStringLiteral("lblName"), 1200, 240, 7215, 3015, 30);
     lblName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -78,7 +75,5 @@ void frmFinish::SetRandomBackground()
     int rgb[3];
     for (int &c : rgb)
         c = int(std::nearbyint(255 * Services::random().next()));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(rgb[0], rgb[1], rgb[2]));
-    setPalette(back);
+    SetBackColour(this, QColor(rgb[0], rgb[1], rgb[2]));
 }

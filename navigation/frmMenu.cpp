@@ -47,7 +47,6 @@ QPushButton *MenuButton(QWidget *parent, const char *name, const QString &captio
 frmMenu::frmMenu()
 {
     setObjectName(QStringLiteral("frmMenu"));
-    setAttribute(Qt::WA_DeleteOnClose);
     Img_Island = MakeIsland(this);
 
     lblTitle = MenuLabel(this, "lblTitle", QStringLiteral("もれぽになれるかな!?"), 360, 120, 26,

@@ -22,10 +22,7 @@ frmPlayerSelect::frmPlayerSelect()
 {
     setObjectName(QStringLiteral("frmPlayerSelect"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, QColor(255, 255, 192));
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("もれぽになれるかな!?"), 480, 240, 24, true);
     SetTransparent(lblTitle, QColor(0, 0, 160));

@@ -19,10 +19,7 @@ constexpr int RowHeight = 435;
 frmRenshu::frmRenshu() : Form(false)
 {
     setObjectName(QStringLiteral("frmRenshu"));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(192, 255, 192));
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, QColor(192, 255, 192));
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("もれぽになれるかな!?"), 360, 120, 20, true);
     SetTransparent(lblTitle, QColor(0, 0, 160));

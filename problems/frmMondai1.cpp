@@ -54,10 +54,7 @@ frmMondai1::frmMondai1()
     QFont face(DesignFace);
     face.setPointSizeF(9);
     setFont(face);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Teal);
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, Teal);
 
     BuildControls();
     BuildPictures();

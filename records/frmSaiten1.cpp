@@ -35,10 +35,7 @@ frmSaiten1::frmSaiten1() : Form(false)
     QFont face(DesignFace);
     face.setPointSizeF(9);
     setFont(face);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Blue);
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, Blue);
     BuildControls();
     Load();
 }

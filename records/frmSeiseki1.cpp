@@ -21,11 +21,7 @@ const QColor RecordBlue(0, 128, 255);
 frmSeiseki1::frmSeiseki1()
 {
     setObjectName(QStringLiteral("frmSeiseki1"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, RecordBlue);
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, RecordBlue);
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("もれぽになれるかな!?"), 360, 120, 22, true);
     lblSubTitle = MakeLabel(this, QStringLiteral("lblSubTitle"), QStringLiteral("みんな の せいせきひょう"), 480, 840,

@@ -23,11 +23,7 @@ constexpr int PageSize = 10;
 frmSeiseki2::frmSeiseki2()
 {
     setObjectName(QStringLiteral("frmSeiseki2"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0, 128, 255));
-    setPalette(back);
-    setAutoFillBackground(true);
+    SetBackColour(this, QColor(0, 128, 255));
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("もれぽになれるかな!?"), 360, 120, 22, true);
     lblName = MakeLabel(this, QStringLiteral("lblName"), QString(), 480, 840, 15, true);

@@ -16,11 +16,7 @@
 frmSettei::frmSettei()
 {
     setObjectName(QStringLiteral("frmSettei"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetBackColour(this, QColor(0xC0, 0xC0, 0xC0));
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("もれぽになれるかな!?"), 360, 120, 20, true);
     SetTransparent(lblTitle, QColor(0, 0, 128));
