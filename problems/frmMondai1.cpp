@@ -209,7 +209,7 @@ void frmMondai1::showEvent(QShowEvent *event)
     // once, when it is first shown.
     if (!activated_ && !event->spontaneous()) {
         activated_ = true;
-        Form_Activate();
+        RunHandler([this] { Form_Activate(); });
     }
 }
 
