@@ -523,8 +523,10 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("offered");
         QTest::newRow("always, test") << 1 << 1 << true;
+        QTest::newRow("always, practice") << 1 << 2 << true;
         QTest::newRow("practice only, test") << 2 << 1 << false;
         QTest::newRow("practice only, practice") << 2 << 2 << true;
+        QTest::newRow("never, test") << 3 << 1 << false;
         QTest::newRow("never, practice") << 3 << 2 << false;
     }
     void checkDuringASetIsOfferedOncePerProblem()
