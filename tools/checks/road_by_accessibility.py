@@ -3,10 +3,12 @@
 captions, the way a child would click: the road of a test (menu, name, test,
 map, set, marking, review, map, menu, end), then prints the history and players
 files. With --sigterm it stops on the problem screen and sends SIGTERM instead.
+With --time-out-in-message the limit is one minute and runs out while the
+wrong-answer message is open: the set must still reach the marking screen.
 
 Needs Xvfb, at-spi2-core, python3-pyatspi and dbus-x11 (Debian packages); run it
 with Debian's /usr/bin/python3:
-    tools/checks/road_by_accessibility.py [build-dir] [--sigterm] [--wrong N]
+    tools/checks/road_by_accessibility.py [build-dir] [--sigterm] [--wrong N] [--time-out-in-message]
 (SHOT=file.png takes a screenshot when an expected control never shows.)
 """
 import os, shutil, signal, struct, subprocess, sys, tempfile, time
@@ -68,7 +70,9 @@ def main():
             os.remove(path)
     os.makedirs(work + "/config/morepo1")
     with open(work + "/config/morepo1/MOREPO.DAT", "w") as f:
-        f.write("[Morepo1]\nDebug=1\nLimitTime=20\nChallengeMark1=60\nAnswerTiming=2\n")
+        late = "--time-out-in-message" in args
+        f.write("[Morepo1]\nDebug=1\nLimitTime=%d\nChallengeMark1=60\nAnswerTiming=%d\n"
+                % ((1, 1) if late else (20, 2)))
     env = dict(os.environ, XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([prog + "/morepo1"], env=env, stderr=subprocess.DEVNULL)
     try:
@@ -76,7 +80,28 @@ def main():
         find(None, "ゆき" + " " * 8).queryAction().doAction(0)  # the name as stored
         press("しけん")
         press("スタート", 20)
-        if "--sigterm" in args:
+        if "--time-out-in-message" in args:
+            press("はじめ", 20)
+            press("9")
+            press("9")  # no count of kind 1 is 99
+            press("こたえあわせ")
+            find(None, "まちがいです。\nもういちどやりなおしてください。", None, 10)
+            print("wrong-answer message open; waiting for the limit")
+            label = find(None, "じかんです。\nさあ、てんをつけましょう。", None, 90)
+            box = label.parent
+            ok = pyatspi.findDescendant(box, lambda o: o is not None and o.name == "OK")
+            ok.queryAction().doAction(0)
+            print("pressed OK of じかんです")
+            find(None, "てんをつける", pyatspi.ROLE_PUSH_BUTTON, 20)
+            time.sleep(1)
+            left = pyatspi.findDescendant(
+                pyatspi.Registry.getDesktop(0), lambda o: o is not None and o.name.startswith("まちがいです")
+                and o.getState().contains(pyatspi.STATE_SHOWING))
+            print("wrong-answer message still open:", left is not None)
+            print("marking screen reached; program alive:", program.poll() is None)
+            program.send_signal(signal.SIGTERM)
+            program.wait(timeout=5)
+        elif "--sigterm" in args:
             press("はじめ", 20)
             time.sleep(1)
             t0 = time.time()
