@@ -30,10 +30,11 @@ void PlatformSound::play(const QString &path, bool synchronous)
     if (!synchronous)
         return;
     // Wait for the clip's own length: with no audio device the effect never
-    // reports that it has stopped. Clicks wait; the audio keeps flowing.
+    // reports that it has stopped. Clicks and sockets (a second start, a
+    // signal to end) wait for the clip; the audio keeps flowing.
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void PlatformMessages::inform(QWidget *parent, const QString &text, const QString &title)
