@@ -1,6 +1,7 @@
 #include "core/DataFiles.h"
 
 #include "core/AppState.h"
+#include "core/DeleteJournal.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
 
@@ -253,6 +254,7 @@ void LoadData()
     for (int i = 0; i < raw.size(); ++i)
         app.KindOrder[i + 1] = DecodeOrder(raw[i]);
 
+    FinishInterruptedDelete();
     const bool playersRead = ReadRecords(DataFileName("Player1.dat"), PlayerRecordLength, 5, &raw);
     app.PlayersUnreadable = !playersRead;
     app.PlayerCount = qint16(raw.size());

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DeleteJournal.h"
 #include "core/Records.h"
 #include "core/TextCodec.h"
 
@@ -81,31 +82,45 @@ NameResult DeletePlayer(int place)
 {
     AppState &app = App();
     const int count = app.PlayerCount;
+    if (app.PlayersUnreadable)
+        return NameResult::PlayersFailed;  // keep the names that are still in the file
     // The deleted history is first set aside, and removed only once the new
-    // numbering and the players file stand.
-    const QString aside = HistoryFileName(place) + QStringLiteral(".del");
-    if (QFile::exists(aside) && !QFile::remove(aside))
-        return NameResult::HistoryFailed;
-    FileMoves moves;
-    if (!moves.Move(HistoryFileName(place), aside))
-        return NameResult::HistoryFailed;
-    for (int i = place + 1; i <= count; ++i) {
-        if (!moves.Move(HistoryFileName(i), HistoryFileName(i - 1))) {
-            moves.Undo();
+    // numbering and the players file stand. An aside left by an earlier delete
+    // would tell a start that finishes this one the wrong place.
+    for (int p = 1; p <= 5; ++p)
+        if (QFile::exists(HistoryAsideName(p)) && !QFile::remove(HistoryAsideName(p)))
             return NameResult::HistoryFailed;
-        }
+    // With every file from the deleted place on there, one number is free at
+    // any moment of the moves: a start after a crash sees how far they came.
+    for (int i = place; i <= count; ++i) {
+        bool created = false;
+        if (!CreateHistoryFile(HistoryFileName(i), &created))
+            return NameResult::HistoryFailed;
     }
 
     std::array<PlayerRecord, 6> players = app.Players;
     for (int i = place + 1; i <= count; ++i)
         players[i - 1] = players[i];
     players[count] = PlayerRecord{};
-    if (!SavePlayerTable(players, count - 1)) {
+    if (!WriteDeleteJournal(players, count - 1))
+        return NameResult::PlayersFailed;
+
+    FileMoves moves;
+    bool moved = moves.Move(HistoryFileName(place), HistoryAsideName(place));
+    for (int i = place + 1; moved && i <= count; ++i)
+        moved = moves.Move(HistoryFileName(i), HistoryFileName(i - 1));
+    if (!moved) {
         moves.Undo();
+        DropDeleteJournal();
+        return NameResult::HistoryFailed;
+    }
+    if (!CommitDeleteJournal()) {
+        moves.Undo();
+        DropDeleteJournal();
         return NameResult::PlayersFailed;
     }
     app.Players = players;
     app.PlayerCount = qint16(count - 1);
-    QFile::remove(aside);
+    QFile::remove(HistoryAsideName(place));
     return NameResult::Done;
 }

@@ -248,6 +248,56 @@ private slots:
         QCOMPARE(env.readFile(QStringLiteral("Player1.dat")).size(), 0);
     }
 
+    // Deleting B of A, B, C, D cut off at each step: the start finishes it (or,
+    // before any file moved, drops it), so every child keeps his own history.
+    void aDeleteCutOffIsFinishedAtStart_data()
+    {
+        QTest::addColumn<int>("stage");  // steps done after the journal was written
+        QTest::addColumn<QString>("names");
+        QTest::newRow("journal only") << 0 << QStringLiteral("ABCD");
+        QTest::newRow("history set aside") << 1 << QStringLiteral("ACD");
+        QTest::newRow("one renumbered") << 2 << QStringLiteral("ACD");
+        QTest::newRow("all renumbered") << 3 << QStringLiteral("ACD");
+        QTest::newRow("players file replaced") << 4 << QStringLiteral("ACD");
+    }
+    void aDeleteCutOffIsFinishedAtStart()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, names);
+        TestEnvironment env;
+        auto player = [](QChar name) { return PlayerBytes(QString(name), {0, 0, 0}, {0, 0, 0, 0}); };
+        QByteArray before, after;
+        for (QChar c : QStringLiteral("ABCD")) {
+            before += player(c);
+            if (c != QLatin1Char('B'))
+                after += player(c);
+        }
+        env.writeFile(QStringLiteral("Player1.dat"), before);
+        env.writeFile(QStringLiteral("Player1.dat.new"), after);
+        for (int n = 0; n < 4; ++n)  // the kind passed tells whose history it is
+            env.writeFile(QStringLiteral("Kiroku1%1.dat").arg(n), History(1, n + 1, True));
+        auto move = [&](const QString &from, const QString &to) { QVERIFY(QFile::rename(env.path(from), env.path(to))); };
+        if (stage >= 1)
+            move(QStringLiteral("Kiroku11.dat"), QStringLiteral("Kiroku11.dat.del"));
+        if (stage >= 2)
+            move(QStringLiteral("Kiroku12.dat"), QStringLiteral("Kiroku11.dat"));
+        if (stage >= 3)
+            move(QStringLiteral("Kiroku13.dat"), QStringLiteral("Kiroku12.dat"));
+        if (stage >= 4) {
+            QFile::remove(env.path(QStringLiteral("Player1.dat")));
+            move(QStringLiteral("Player1.dat.new"), QStringLiteral("Player1.dat"));
+        }
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), names.size());
+        for (int i = 1; i <= names.size(); ++i) {
+            QCOMPARE(TrimSpaces(App().Players[i].Name), QString(names[i - 1]));
+            QCOMPARE(int(App().Players[i].Position), names[i - 1].unicode() - 'A' + 1);
+        }
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), names.size() == 4 ? before : after);
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Player1.dat.new"))));
+        QCOMPARE(QFile::exists(env.path(QStringLiteral("Kiroku13.dat"))), names.size() == 4);
+    }
+
     void unreadablePlayersFileIsNotOverwritten()
     {
         // A players file that exists but cannot be read marks the names as unknown...

@@ -257,12 +257,13 @@ private slots:
     {
         QTest::addColumn<int>("place");
         QTest::addColumn<QStringList>("missing");
-        QTest::addColumn<QList<QByteArray>>("after");  // histories 0..2 afterwards, empty = no file
+        QTest::addColumn<QList<QByteArray>>("after");  // histories 0..2 afterwards, null = no file
         QTest::newRow("last") << 3 << QStringList{} << QList<QByteArray>{HistoryOf(1), HistoryOf(2), {}};
         QTest::newRow("own file missing") << 1 << QStringList{QStringLiteral("Kiroku10.dat")}
                                           << QList<QByteArray>{HistoryOf(2), HistoryOf(3), {}};
+        // The missing history is made empty first, as the next start would.
         QTest::newRow("a later file missing") << 1 << QStringList{QStringLiteral("Kiroku11.dat")}
-                                              << QList<QByteArray>{{}, HistoryOf(3), {}};
+                                              << QList<QByteArray>{QByteArray(""), HistoryOf(3), {}};
     }
     void deleteTheLastOrWithMissingFiles()
     {
@@ -280,8 +281,8 @@ private slots:
         QCOMPARE(App().PlayerCount, qint16(2));
         for (int n = 0; n < 3; ++n) {
             const QString f = QStringLiteral("Kiroku1%1.dat").arg(n);
-            QCOMPARE(QFile::exists(env->path(f)), !after[n].isEmpty());
-            if (!after[n].isEmpty())
+            QCOMPARE(QFile::exists(env->path(f)), !after[n].isNull());
+            if (!after[n].isNull())
                 QCOMPARE(env->readFile(f), after[n]);
         }
     }

@@ -1,0 +1,71 @@
+#include "core/DeleteJournal.h"
+
+#include "core/DataFiles.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+QString JournalName() { return DataFileName("Player1.dat.new"); }
+
+}  // namespace
+
+QString HistoryAsideName(int place)
+{
+    return HistoryFileName(place) + QStringLiteral(".del");
+}
+
+bool WriteDeleteJournal(const std::array<PlayerRecord, 6> &players, int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= qMin(count, 5); ++i)
+        bytes += EncodePlayer(players[i]);
+    QSaveFile file(JournalName());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+bool CommitDeleteJournal()
+{
+    // rename() replaces the players file in one step; QFile::rename would not.
+    return std::rename(QFile::encodeName(JournalName()).constData(),
+                       QFile::encodeName(DataFileName("Player1.dat")).constData()) == 0;
+}
+
+void DropDeleteJournal()
+{
+    QFile::remove(JournalName());
+}
+
+void FinishInterruptedDelete()
+{
+    if (!QFile::exists(JournalName()))
+        return;
+    QList<QByteArray> table;
+    if (!ReadRecords(JournalName(), PlayerRecordLength, 5, &table))
+        return;  // left for a later start
+    const int count = int(table.size()) + 1;  // players before the delete
+    int place = 0;
+    for (int p = 1; p <= count && place == 0; ++p)
+        if (QFile::exists(HistoryAsideName(p)))
+            place = p;
+    if (place == 0) {  // cut off before any file moved: the delete never began
+        DropDeleteJournal();
+        return;
+    }
+    // Every history from the deleted place on existed when the moves began, so
+    // the one free number tells how far they came.
+    int free = place;
+    while (free <= count && QFile::exists(HistoryFileName(free)))
+        ++free;
+    for (int p = free + 1; p <= count; ++p)
+        if (!MoveHistoryFile(HistoryFileName(p), HistoryFileName(p - 1)))
+            return;
+    if (CommitDeleteJournal())
+        QFile::remove(HistoryAsideName(place));
+}
