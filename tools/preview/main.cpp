@@ -205,7 +205,9 @@ int main(int argc, char *argv[])
         auto *marking = new frmSaiten1();
         marking->show();
         marking->cmdSaiten->click();
-        for (int i = 0; i < qMin(args.value("ticks").toInt(), 10); ++i)
+        // The tick after the last answered problem opens the result's message box,
+        // which would wait for a click that never comes.
+        for (int i = 0; i < qMin(args.value("ticks").toInt(), int(App().AnsweredCount)); ++i)
             marking->Timer1->Fire();
         marking->Timer1->stop();
         screen = marking;
