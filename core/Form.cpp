@@ -21,10 +21,13 @@ QVector<Form *> &HandlerStack()
 
 }  // namespace
 
-Form::Form(bool closeBox)
+Form::Form(bool closeBox, bool minimiseBox)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (closeBox || minimiseBox)
+        flags |= Qt::WindowSystemMenuHint;
+    if (minimiseBox)
+        flags |= Qt::WindowMinimizeButtonHint;
     if (closeBox)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);

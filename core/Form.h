@@ -13,7 +13,8 @@ struct ScreenClosed {};
 class Form : public QWidget {
     Q_OBJECT
 public:
-    explicit Form(bool closeBox = true);
+    // A screen without a close box may also have no minimise box (no control box at all).
+    explicit Form(bool closeBox = true, bool minimiseBox = true);
     int HelpContextID = 0;  // 0: the contents
     bool IsUnloading() const { return unloading_; }
     // Unloads the screen as the program does (no back action): it is hidden at

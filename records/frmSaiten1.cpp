@@ -29,7 +29,7 @@ QString AnswerColumn(const std::array<std::array<QString, 11>, 3> &parts, int ki
 
 }  // namespace
 
-frmSaiten1::frmSaiten1() : Form(false)
+frmSaiten1::frmSaiten1() : Form(false, false)
 {
     setObjectName(QStringLiteral("frmSaiten1"));
     QFont face(DesignFace);

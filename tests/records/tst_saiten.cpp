@@ -94,7 +94,7 @@ private slots:
         QVERIFY(s->cmdSaiten->isVisible() && s->cmdSaiten->isEnabled());
         QVERIFY(!s->Timer1->isActive());
         QVERIFY(s->windowFlags() & Qt::CustomizeWindowHint);
-        QVERIFY(!(s->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(s->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)));
     }
 
     void timeOutAfterSixAnsweredMarksSix()
