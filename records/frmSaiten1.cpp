@@ -52,11 +52,13 @@ void frmSaiten1::BuildControls()
     SetTransparent(Label3, Qt::white);
     lbljissekimm = MakeBox(this, QStringLiteral("lbljissekimm"), 2160, 840, 615, 435, 14.25, true);
     lbljissekimm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbljissekimm->setIndent(4);  // the digits do not touch the box's edge
     SetOpaque(lbljissekimm, Qt::white);
     Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("ふん"), 2820, 900, 12, true);
     SetTransparent(Label5, Qt::white);
     lbljissekiss = MakeBox(this, QStringLiteral("lbljissekiss"), 3420, 840, 615, 435, 14.25, true);
     lbljissekiss->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbljissekiss->setIndent(4);  // the digits do not touch the box's edge
     SetOpaque(lbljissekiss, Qt::white);
     Label7 = MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("びょう"), 4080, 900, 12, true);
     SetTransparent(Label7, Qt::white);
@@ -65,6 +67,7 @@ void frmSaiten1::BuildControls()
     SetTransparent(Label8, Qt::white);
     lbltensu = MakeBox(this, QStringLiteral("lbltensu"), 6840, 780, 1095, 555, 21.75, true);
     lbltensu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbltensu->setIndent(4);  // the digits do not touch the box's edge
     SetOpaque(lbltensu, Qt::white, Qt::red);
     Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("てん"), 8040, 900, 12, true);
     SetTransparent(Label10, Qt::white);

@@ -204,7 +204,8 @@ int main(int argc, char *argv[])
         SampleSet();
         auto *marking = new frmSaiten1();
         marking->show();
-        marking->cmdSaiten->click();
+        if (args.value("ticks").toInt() > 0)  // 0: the screen as it opens, button and all
+            marking->cmdSaiten->click();
         // The tick after the last answered problem opens the result's message box,
         // which would wait for a click that never comes.
         for (int i = 0; i < qMin(args.value("ticks").toInt(), int(App().AnsweredCount)); ++i)
