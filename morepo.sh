@@ -30,7 +30,7 @@ build() {  # build <dir> [cmake options...]
 case "${1:-}" in
   run)
     install_missing
-    build build -DMOREPO_WERROR=OFF
+    build build
     exec ./build/morepo1
     ;;
   test)

@@ -119,8 +119,11 @@ def main():
             press("てんをつける", 20)
             answer_boxes(2 if wrong else 1, 30)  # pass messages
             if wrong:
-                # The review re-asks problem N; leaving it stores nothing more.
+                # The review re-asks problem N; leaving a passed test's review
+                # asks first, and then stores nothing.
                 press("やめる", 20)
+                find(None, "せいせきはきろくされません。\nいいですか？", None, 10)
+                press("Yes")
             else:
                 press("もどる", 30)
             press("おわり", 20)
