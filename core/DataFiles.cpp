@@ -4,10 +4,10 @@
 #include "core/DeleteJournal.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -39,14 +39,6 @@ QByteArray FixedText(const QString &text, int width)
     return bytes.leftJustified(width, ' ');
 }
 
-bool WriteWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
 
 }  // namespace
 
@@ -319,10 +311,15 @@ bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count)
 {
     if (App().PlayersUnreadable)
         return false;  // keep the names that are still in the file
+    return WriteWholeFile(DataFileName("Player1.dat"), EncodePlayerTable(players, count));
+}
+
+QByteArray EncodePlayerTable(const std::array<PlayerRecord, 6> &players, int count)
+{
     QByteArray bytes;
     for (int i = 1; i <= qMin(count, 5); ++i)
         bytes += EncodePlayer(players[i]);
-    return WriteWhole(DataFileName("Player1.dat"), bytes);
+    return bytes;
 }
 
 bool SaveKindOrder()
@@ -335,5 +332,5 @@ bool SaveKindOrder(const std::array<OrderRecord, 26> &order)
     QByteArray bytes;
     for (int i = 1; i <= 25; ++i)
         bytes += EncodeOrder(order[i]);
-    return WriteWhole(DataFileName("Order1.dat"), bytes);
+    return WriteWholeFile(DataFileName("Order1.dat"), bytes);
 }

@@ -11,6 +11,8 @@
 // Record encoding, field by field.
 QByteArray EncodePlayer(const PlayerRecord &record);
 PlayerRecord DecodePlayer(const QByteArray &bytes);
+// Players 1..count (at most 5) as the players file holds them.
+QByteArray EncodePlayerTable(const std::array<PlayerRecord, 6> &players, int count);
 QByteArray EncodeHistory(const HistoryRecord &record);
 HistoryRecord DecodeHistory(const QByteArray &bytes);
 QByteArray EncodePlace(const PlaceRecord &record);

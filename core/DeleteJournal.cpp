@@ -1,10 +1,10 @@
 #include "core/DeleteJournal.h"
 
 #include "core/DataFiles.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -20,14 +20,7 @@ QString HistoryAsideName(int place)
 
 bool WriteDeleteJournal(const std::array<PlayerRecord, 6> &players, int count)
 {
-    QByteArray bytes;
-    for (int i = 1; i <= qMin(count, 5); ++i)
-        bytes += EncodePlayer(players[i]);
-    QSaveFile file(JournalName());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return WriteWholeFile(JournalName(), EncodePlayerTable(players, count));
 }
 
 bool CommitDeleteJournal()

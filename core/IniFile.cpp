@@ -1,12 +1,12 @@
 #include "core/IniFile.h"
 
 #include "core/TextCodec.h"
+#include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 namespace {
 
@@ -142,10 +142,8 @@ bool WriteProfileStrings(const QString &path, const QString &section,
         SetKey(lines, section, key, value);
 
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray text;
     for (const QByteArray &line : lines)
-        file.write(line + eol);
-    return file.commit();
+        text += line + eol;
+    return WriteWholeFile(path, text);
 }

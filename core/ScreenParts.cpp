@@ -137,3 +137,10 @@ void SetBackColour(QWidget *widget, const QColor &colour)
     widget->setPalette(back);
     widget->setAutoFillBackground(true);
 }
+
+void FitSizedToText(QWidget *screen)
+{
+    for (QLabel *label : screen->findChildren<QLabel *>())
+        if (label->property("autoSize").toBool())
+            label->adjustSize();
+}

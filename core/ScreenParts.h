@@ -19,6 +19,8 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
 // A picture control (mark "2").
 QLabel *MakePicture(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
+// Labels sized to their text take their size again (after the layout set their font).
+void FitSizedToText(QWidget *screen);
 // The back colour of a screen (or any widget), filled behind its controls.
 void SetBackColour(QWidget *widget, const QColor &colour);
 void SetOpaque(QLabel *label, const QColor &back, const QColor &fore = Qt::black);

@@ -243,9 +243,7 @@ void frmMondai1::Load()
     cmdCancel->setEnabled(true);
 
     ScaleLayout(this);
-    for (QLabel *label : findChildren<QLabel *>())
-        if (label->property("autoSize").toBool())
-            label->adjustSize();
+    FitSizedToText(this);
 
     SetCaption(lblmokuhyoutime, QString::number(app.CurrentLimitTime) + MinuteSuffix(app.CurrentLimitTime));
     Services::random().reseed();
@@ -369,7 +367,6 @@ void frmMondai1::EndSet()
 void frmMondai1::OpenMarking()
 {
     // The one door from a finished set to the marking screen; the slots keep the set.
-    Timer1->stop();
     ShowScreen(QStringLiteral("frmSaiten1"), this);
 }
 

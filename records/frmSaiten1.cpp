@@ -27,6 +27,25 @@ QString AnswerColumn(const std::array<std::array<QString, 11>, 3> &parts, int ki
     return parts[1][n];
 }
 
+// White words on the blue screen.
+QLabel *Heading(QWidget *screen, const QString &name, const QString &text, int left, int top)
+{
+    QLabel *label = MakeLabel(screen, name, text, left, top, 12, true);
+    SetTransparent(label, Qt::white);
+    return label;
+}
+
+// A white box of right-aligned digits, clear of the box's edge.
+QLabel *NumberBox(QWidget *screen, const QString &name, int left, int top, int width, int height, double points,
+                  const QColor &fore = Qt::black)
+{
+    QLabel *box = MakeBox(screen, name, left, top, width, height, points, true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setIndent(4);
+    SetOpaque(box, Qt::white, fore);
+    return box;
+}
+
 }  // namespace
 
 frmSaiten1::frmSaiten1() : Form(false, false)
@@ -48,29 +67,15 @@ void frmSaiten1::BuildControls()
                             4560, 180, 15.75, true);
     SetTransparent(lblSubTitle, Qt::white);
 
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("かかったじかん"), 240, 900, 12, true);
-    SetTransparent(Label3, Qt::white);
-    lbljissekimm = MakeBox(this, QStringLiteral("lbljissekimm"), 2160, 840, 615, 435, 14.25, true);
-    lbljissekimm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbljissekimm->setIndent(4);  // the digits do not touch the box's edge
-    SetOpaque(lbljissekimm, Qt::white);
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("ふん"), 2820, 900, 12, true);
-    SetTransparent(Label5, Qt::white);
-    lbljissekiss = MakeBox(this, QStringLiteral("lbljissekiss"), 3420, 840, 615, 435, 14.25, true);
-    lbljissekiss->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbljissekiss->setIndent(4);  // the digits do not touch the box's edge
-    SetOpaque(lbljissekiss, Qt::white);
-    Label7 = MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("びょう"), 4080, 900, 12, true);
-    SetTransparent(Label7, Qt::white);
+    Label3 = Heading(this, QStringLiteral("Label3"), QStringLiteral("かかったじかん"), 240, 900);
+    lbljissekimm = NumberBox(this, QStringLiteral("lbljissekimm"), 2160, 840, 615, 435, 14.25);
+    Label5 = Heading(this, QStringLiteral("Label5"), QStringLiteral("ふん"), 2820, 900);
+    lbljissekiss = NumberBox(this, QStringLiteral("lbljissekiss"), 3420, 840, 615, 435, 14.25);
+    Label7 = Heading(this, QStringLiteral("Label7"), QStringLiteral("びょう"), 4080, 900);
 
-    Label8 = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("ごうけい"), 5640, 900, 12, true);
-    SetTransparent(Label8, Qt::white);
-    lbltensu = MakeBox(this, QStringLiteral("lbltensu"), 6840, 780, 1095, 555, 21.75, true);
-    lbltensu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbltensu->setIndent(4);  // the digits do not touch the box's edge
-    SetOpaque(lbltensu, Qt::white, Qt::red);
-    Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("てん"), 8040, 900, 12, true);
-    SetTransparent(Label10, Qt::white);
+    Label8 = Heading(this, QStringLiteral("Label8"), QStringLiteral("ごうけい"), 5640, 900);
+    lbltensu = NumberBox(this, QStringLiteral("lbltensu"), 6840, 780, 1095, 555, 21.75, Qt::red);
+    Label10 = Heading(this, QStringLiteral("Label10"), QStringLiteral("てん"), 8040, 900);
 
     // The faces fill one row: smiles from the left, tears from the right.
     for (int i = 0; i < 10; ++i)
@@ -105,9 +110,7 @@ void frmSaiten1::Load()
     AppState &app = App();
     Timer1->stop();
     ScaleLayout(this);
-    for (QLabel *label : findChildren<QLabel *>())
-        if (label->property("autoSize").toBool())
-            label->adjustSize();
+    FitSizedToText(this);
 
     msgSaiten->SetRedraw(false);
     msgSaiten->SetCell(0, 0);

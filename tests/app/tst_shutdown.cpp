@@ -45,6 +45,28 @@ HistoryRecord PassedTest(qint16 kind)
     return h;
 }
 
+// One player in the review of a passed test whose problem 1 (three of kind 1)
+// was wrong: leaving it would ask first, and its end would store the set.
+void ReviewOfAPassedTest()
+{
+    AppState &app = App();
+    app.PlayerCount = 1;
+    app.Players[1] = Player("ゆき", 0, 0, 0);
+    app.CurrentPlayer = 1;
+    app.CurrentKind = 1;
+    app.CurrentMode = 1;
+    app.CurrentLimitTime = 20;
+    app.ReviewMode = True;
+    app.CorrectCount = 9;
+    app.CurrentPassMark = 60;
+    app.SlotKind[1] = 1;
+    app.SlotNumbers[1][1] = 3;
+    app.SlotNumbers[2][1] = 1;
+    app.SlotCorrect[1][1] = QStringLiteral("3");
+    for (int n = 2; n <= 10; ++n)
+        app.SlotResult[n] = 1;
+}
+
 // Closes whatever screens a case left behind.
 void CloseScreens()
 {
@@ -120,21 +142,7 @@ private slots:
         QFETCH(QString, screenName);
         TestEnvironment env;
         AppState &app = App();
-        app.PlayerCount = 1;
-        app.Players[1] = Player("ゆき", 0, 0, 0);
-        app.CurrentPlayer = 1;
-        app.CurrentKind = 1;
-        app.CurrentMode = 1;
-        app.CurrentLimitTime = 20;
-        // The review of a passed test: leaving it would ask first.
-        app.ReviewMode = True;
-        app.CorrectCount = 9;
-        app.CurrentPassMark = 60;
-        app.SlotKind[1] = 1;
-        app.SlotNumbers[1][1] = 3;
-        app.SlotCorrect[1][1] = QStringLiteral("3");
-        for (int n = 2; n <= 10; ++n)
-            app.SlotResult[n] = 1;
+        ReviewOfAPassedTest();
         QPointer<Form> screen = BuildScreen(screenName);
         screen->show();
 
@@ -160,21 +168,7 @@ private slots:
     void theSetInProgressIsNotStored()
     {
         TestEnvironment env;
-        AppState &app = App();
-        app.PlayerCount = 1;
-        app.Players[1] = Player("ゆき", 0, 0, 0);
-        app.CurrentPlayer = 1;
-        app.CurrentKind = 1;
-        app.CurrentMode = 1;
-        app.ReviewMode = True;
-        app.CorrectCount = 9;
-        app.CurrentPassMark = 60;
-        app.SlotKind[1] = 1;
-        app.SlotNumbers[1][1] = 3;
-        app.SlotNumbers[2][1] = 1;
-        app.SlotCorrect[1][1] = QStringLiteral("3");
-        for (int n = 2; n <= 10; ++n)
-            app.SlotResult[n] = 1;
+        ReviewOfAPassedTest();
         auto *screen = static_cast<frmMondai1 *>(BuildScreen(QStringLiteral("frmMondai1")));
         screen->show();
         // The signal comes while the review's last message is open.

@@ -6,29 +6,13 @@
 #include "core/Module1.h"
 #include "core/PlatformServices.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/Wave.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
-
-namespace {
-
-// A silent 16-bit mono clip of the given length.
-QByteArray SilentWave(int ms)
-{
-    const int rate = 22050;
-    const QByteArray data(rate * ms / 1000 * 2, '\0');
-    auto u32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
-    auto u16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
-    const QByteArray fmt = u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
-    const QByteArray body = "WAVE" + QByteArray("fmt ") + u32(fmt.size()) + fmt + "data" + u32(data.size()) + data;
-    return "RIFF" + u32(body.size()) + body;
-}
-
-}  // namespace
 
 class TestLifecycle : public QObject {
     Q_OBJECT
@@ -91,7 +75,7 @@ private slots:
         Services::install(std::make_unique<PlatformSound>());
         QFile clip(env.path(QStringLiteral("long.wav")));
         QVERIFY(clip.open(QIODevice::WriteOnly));
-        clip.write(SilentWave(400));
+        clip.write(Wave(400));
         clip.close();
 
         Form screen;
