@@ -1,17 +1,40 @@
 #include "app/Screens.h"
+#include "core/CommandLine.h"
+#include "core/FileLocations.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ProgramEnd.h"
 #include "core/Services.h"
+#include "core/Settings.h"
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // The command line first: --help and --version need no display, open no
+    // window and touch no file, not even the running copy's socket.
+    const QString programDir = ExecutableFolder();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString out, err;
+    const CommandLineOutcome line =
+        HandleCommandLine(arguments, FoldersFor(programDir).records, SettingsFilePath(), &out, &err);
+    std::fputs(out.toLocal8Bit().constData(), stdout);
+    std::fputs(err.toLocal8Bit().constData(), stderr);
+    if (!line.run)
+        return line.status;
+
+    // The window class is the application's name; the desktop entry's StartupWMClass matches it.
+    QApplication::setApplicationName(QStringLiteral("morepo1"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morepo1.svg")));
     SingleInstance instance;
     if (!instance.Claim())
         return 0;  // the running copy has come forward; touch nothing
@@ -21,7 +44,7 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
-    RunStartup(QCoreApplication::applicationDirPath());
+    RunStartup(programDir);
     OnShutdownSignal(&EndProgram);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
     return app.exec();

@@ -11,7 +11,8 @@ constexpr qint16 True = -1;
 constexpr qint16 False = 0;
 
 struct AppState {
-    QString AppPath;
+    QString AppPath;      // the shipped files (the program folder when run from a build)
+    QString RecordsPath;  // the files the program rewrites; empty means AppPath
     qint16 AlarmTime = 0;
     qint16 LimitTime = 0;
     qint16 CurrentPassMark = 0;

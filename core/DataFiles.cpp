@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/DeleteJournal.h"
+#include "core/FileLocations.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
@@ -132,12 +133,12 @@ OrderRecord DecodeOrder(const QByteArray &in)
 
 QString DataFileName(const char *name)
 {
-    return App().AppPath + QLatin1Char('/') + QString::fromLatin1(name);
+    return ProgramFile(QString::fromLatin1(name));
 }
 
 QString HistoryFileName(int index)
 {
-    return App().AppPath + QStringLiteral("/Kiroku1%1.dat").arg(index - 1);
+    return ProgramFile(QStringLiteral("Kiroku1%1.dat").arg(index - 1));
 }
 
 bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records, qint64 skip)

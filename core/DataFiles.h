@@ -1,6 +1,6 @@
 #pragma once
-// The four data files of fixed-length little-endian records in the program
-// directory: players, one history per player, places and the order of kinds.
+// The four data files of fixed-length little-endian records (their folders:
+// core/FileLocations): players, one history per player, places and the order of kinds.
 #include "core/Records.h"
 
 #include <QByteArray>
@@ -22,7 +22,7 @@ OrderRecord DecodeOrder(const QByteArray &bytes);
 
 // Name of the history file of the player at index 1..5.
 QString HistoryFileName(int index);
-QString DataFileName(const char *name);  // AppPath + "/" + name
+QString DataFileName(const char *name);  // where core/FileLocations puts that file
 
 // Whole records of a file, at most `limit` of them after the first `skip`. A
 // missing file is created empty. Returns false when the file exists but cannot

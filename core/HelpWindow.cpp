@@ -1,6 +1,6 @@
 #include "core/HelpWindow.h"
 
-#include "core/AppState.h"
+#include "core/FileLocations.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -27,7 +27,7 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this))
 QString HelpWindow::TopicFile(int topic)
 {
     const QString name = topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
-    return App().AppPath + QStringLiteral("/help/") + name;
+    return ProgramFile(QStringLiteral("help/") + name);
 }
 
 void HelpWindow::openTopic(int topic)

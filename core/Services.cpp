@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Form.h"
+#include "core/FileLocations.h"
 #include "core/FormTimer.h"
 #include "core/PlatformServices.h"
 
@@ -61,7 +62,7 @@ void installPlatform()
 
 void PlaySound(const QString &fileName, bool synchronous)
 {
-    const QString path = App().AppPath + QLatin1Char('/') + fileName;
+    const QString path = ProgramFile(fileName);
     if (!synchronous) {
         Services::sound().play(path, false);
         return;

@@ -72,6 +72,6 @@ void installPlatform();
 
 // Convenience for the common calls. The waits among them (a synchronous sound,
 // a message) end the running screen handler when its screen closed meanwhile.
-void PlaySound(const QString &fileName, bool synchronous = false);  // AppPath + "/" + fileName
+void PlaySound(const QString &fileName, bool synchronous = false);  // read from where core/FileLocations puts it
 void ShowMessage(QWidget *parent, const QString &text, const QString &title = MessageTitle);
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title = MessageTitle);

@@ -1,6 +1,6 @@
 #include "navigation/Island.h"
 
-#include "core/AppState.h"
+#include "core/FileLocations.h"
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 
@@ -13,7 +13,7 @@ QLabel *MakeIsland(QWidget *screen)
     // The island covers all but a thin strip on the right: let it be sky, not grey.
     SetBackColour(screen, QColor(200, 234, 248));
     QLabel *island = MakePicture(screen, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
-    StretchPictureFile(island, App().AppPath + QStringLiteral("/Morepo1.bmp"));
+    StretchPictureFile(island, ProgramFile(QStringLiteral("Morepo1.bmp")));
     island->lower();
     return island;
 }

@@ -9,6 +9,9 @@ wrong-answer message is open: the set must still reach the marking screen.
 Needs Xvfb, at-spi2-core, python3-pyatspi and dbus-x11 (Debian packages); run it
 with Debian's /usr/bin/python3:
     tools/checks/road_by_accessibility.py [build-dir] [--sigterm] [--wrong N] [--time-out-in-message]
+With --installed it drives the installed morepo1 (on PATH) as the user who runs
+it: the name and the settings go into that user's records and settings folders,
+which are kept, and the files printed are those of the records folder.
 (SHOT=file.png takes a screenshot when an expected control never shows.)
 """
 import os, shutil, signal, struct, subprocess, sys, tempfile, time
@@ -59,22 +62,34 @@ def main():
     build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
     wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
     work = tempfile.mkdtemp()
-    prog = work + "/prog"
-    shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
-    shutil.copy(os.path.join(build, "morepo1"), prog)
+    installed = "--installed" in args
+    if installed:
+        data_home = os.environ.get("XDG_DATA_HOME", "")
+        if not data_home.startswith("/"):
+            data_home = os.path.expanduser("~/.local/share")
+        prog = data_home + "/morepo1"  # the files are looked at here
+        config = os.path.expanduser("~/.config")
+        command = [shutil.which("morepo1")]
+        os.makedirs(prog, exist_ok=True)
+    else:
+        prog = work + "/prog"
+        config = work + "/config"
+        command = [prog + "/morepo1"]
+        shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
+        shutil.copy(os.path.join(build, "morepo1"), prog)
     with open(prog + "/Player1.dat", "wb") as f:
         f.write(player("ゆき"))
     for n in range(5):
         path = f"{prog}/Kiroku1{n}.dat"
         if os.path.exists(path):
             os.remove(path)
-    os.makedirs(work + "/config/morepo1")
-    with open(work + "/config/morepo1/MOREPO.DAT", "w") as f:
+    os.makedirs(config + "/morepo1", exist_ok=True)
+    with open(config + "/morepo1/MOREPO.DAT", "w") as f:
         late = "--time-out-in-message" in args
         f.write("[Morepo1]\nDebug=1\nLimitTime=%d\nChallengeMark1=60\nAnswerTiming=%d\n"
                 % ((1, 1) if late else (20, 2)))
-    env = dict(os.environ, XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = subprocess.Popen([prog + "/morepo1"], env=env, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, XDG_CONFIG_HOME=config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen(command, env=env, stderr=subprocess.DEVNULL)
     try:
         press("べんきょう", 20)
         find(None, "ゆき" + " " * 8).queryAction().doAction(0)  # the name as stored

@@ -111,7 +111,7 @@ void SamplePlayers()
 
 void SampleHistory(const QString &dir, int sets)
 {
-    App().AppPath = dir;
+    App().AppPath = App().RecordsPath = dir;
     App().CurrentPlayer = 1;
     App().CurrentName = QStringLiteral("はなこ      ");
     QFile file(HistoryFileName(1));

@@ -1,0 +1,69 @@
+#include "core/CommandLine.h"
+
+#include "core/Settings.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+// The options QGuiApplication takes itself; a session manager restarts a
+// program with -session, so they must not be refused here.
+const char *const QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                                      "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                      "style", "stylesheet", "name", "title"};
+const char *const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void AddHidden(QCommandLineParser &parser, const char *name, bool takesValue)
+{
+    QCommandLineOption option(QString::fromLatin1(name), QString(), takesValue ? QStringLiteral("value") : QString());
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+}
+
+}  // namespace
+
+CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString &recordsFolder,
+                                     const QString &settingsFile, QString *out, QString *err)
+{
+    const QString name = arguments.isEmpty() ? QStringLiteral("morepo1") : QFileInfo(arguments.first()).fileName();
+    QCommandLineParser parser;
+    // Qt's options are single-dash words; -h and -v stay letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("もれぽ１ — しょうがく１ねんせいの さんすうドリル\n"
+                       "An arithmetic drill for Japanese first-graders.\n\n"
+                       "記録 (players, histories, order of kinds) / Records:\n  %1\n"
+                       "設定 / Settings:\n  %2")
+            .arg(recordsFolder, settingsFile));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を表示して終わる / Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("版を表示して終わる / Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *option : QtValueOptions)
+        AddHidden(parser, option, true);
+    for (const char *option : QtFlagOptions)
+        AddHidden(parser, option, false);
+
+    if (!parser.parse(arguments)) {
+        *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, parser.errorText());
+        return {false, 2};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *err = QStringLiteral("%1: unexpected argument '%2' (%1 --help)\n").arg(name, parser.positionalArguments().first());
+        return {false, 2};
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program itself.
+        *out = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
+        return {false, 0};
+    }
+    if (parser.isSet(version)) {
+        *out = QStringLiteral("%1 %2\n").arg(name, MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR,
+                                                                   MOREPO_VERSION_PATCH));
+        return {false, 0};
+    }
+    return {};
+}
