@@ -91,7 +91,8 @@ private slots:
         play(QStringLiteral("tasu.wav"), false);
         QTest::qWait(800);
         play(QStringLiteral("wa.wav"), false);
-        QTest::qWait(700);
+        // A while with nothing to say: the output pauses, and must wake at once.
+        QTest::qWait(4000);
         // The marking screen: a mark a second, then the fanfare.
         const QString marks = QStringLiteral("ooxoooxoox");
         next = MonotonicNs();
