@@ -3,14 +3,13 @@
 // server's monitor and matched against the shipped files. Runs where a server
 // is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one).
 #include "core/PlatformServices.h"
-#include "tests/common/Recording.h"
+#include "tools/soundcheck/Recording.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
-#include <algorithm>
 
 namespace {
 
@@ -118,40 +117,24 @@ private slots:
                     calls.write(QStringLiteral("%1 %2\n").arg(p.file).arg(recording.sampleAt(p.calledNs)).toUtf8());
         }
 
+        QVector<ExpectedClip> expected;
+        for (const Played &p : played)
+            expected.append({{p.file}, p.calledNs, p.cutByNext});
+        const QVector<ClipResult> results = MatchClips(recording, expected, QStringLiteral(MOREPO_DATA_DIR), Rate);
         QVector<double> latencies;
-        qsizetype searchFrom = 0;
-        for (int i = 0; i < played.size(); ++i) {
-            const Played &p = played[i];
-            const QVector<float> clip = ReadMonoClip(DataFile(p.file));
-            QVERIFY(!clip.isEmpty());
-            const qsizetype called = recording.sampleAt(p.calledNs);
-            const Heard heard = FindClip(recording.samples, clip, Rate, qMax(searchFrom, called - Rate / 100), called + Rate * 3 / 10);
-            const QString what = QStringLiteral("clip %1 (%2)").arg(i + 1).arg(p.file);
-            QVERIFY2(heard.found, qPrintable(what + " was not heard within 300 ms of its call"));
-            const double latencyMs = (recording.nsOf(heard.onset) - p.calledNs) / 1e6;
-            latencies.append(latencyMs);
-            qInfo().noquote() << what << "heard" << heard.heardMs << "of" << heard.lengthMs << "ms, after" << latencyMs << "ms";
-            if (p.cutByNext) {
-                // Heard from its start until the next sound took its place.
-                const qint64 nextCall = recording.sampleAt(played[i + 1].calledNs);
-                QVERIFY2(heard.onset + qsizetype(heard.heardMs) * Rate / 1000 >= nextCall - Rate * 3 / 100,
-                         qPrintable(what + " stopped before the next sound was asked for"));
-            } else {
-                QVERIFY2(heard.whole(), qPrintable(what + " was not heard whole"));
-            }
-            if (p.returnedNs) {
+        for (int i = 0; i < results.size(); ++i) {
+            const ClipResult &r = results[i];
+            const QString what = QStringLiteral("clip %1 (%2)").arg(i + 1).arg(r.file);
+            qInfo().noquote() << what << "heard" << r.heard.heardMs << "of" << r.heard.lengthMs << "ms, after" << r.latencyMs << "ms";
+            QVERIFY2(r.fault.isEmpty(), qPrintable(what + QLatin1Char(' ') + r.fault));
+            latencies.append(r.latencyMs);
+            if (played[i].returnedNs) {
                 // A synchronous play returns once its last sample has been played.
-                const qint64 endNs = recording.nsOf(heard.onset + clip.size());
-                QVERIFY2(p.returnedNs >= endNs - 5'000'000, qPrintable(what + " returned before its end was heard"));
+                const qint64 endNs = recording.nsOf(r.heard.onset + qsizetype(r.heard.lengthMs) * Rate / 1000);
+                QVERIFY2(played[i].returnedNs >= endNs - 5'000'000, qPrintable(what + " returned before its end was heard"));
             }
-            searchFrom = heard.onset + Rate / 50;
         }
-        std::sort(latencies.begin(), latencies.end());
-        qInfo().noquote() << QStringLiteral("click-to-sound latency over %1 clips: median %2 ms, p95 %3 ms, max %4 ms")
-                                 .arg(latencies.size())
-                                 .arg(latencies[latencies.size() / 2], 0, 'f', 1)
-                                 .arg(latencies[qMin(latencies.size() - 1, qsizetype(std::ceil(latencies.size() * 0.95)) - 1)], 0, 'f', 1)
-                                 .arg(latencies.last(), 0, 'f', 1);
+        qInfo().noquote() << "click-to-sound latency:" << LatencySummary(latencies);
     }
 };
 

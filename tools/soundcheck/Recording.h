@@ -2,6 +2,7 @@
 // Hearing what the program played: a recording of a sound server's monitor
 // (parec, on a thread of its own) and the search for a clip in it.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -57,3 +58,26 @@ Heard FindClip(const QVector<float> &recording, const QVector<float> &clip, int 
 
 // A 16-bit mono clip as floats; empty when the file is not such a clip.
 QVector<float> ReadMonoClip(const QString &path);
+
+// A sound the program was asked to play, and what should be heard of it.
+struct ExpectedClip {
+    QStringList files;      // one of these (a mark is ○ or ×), names in the data folder
+    qint64 calledNs = 0;    // when it was asked for (for a timer's sound: when it falls due)
+    bool cutByNext = false; // the next sound is asked for before this one ends
+    int windowMs = 300;     // how long after calledNs its start may come
+};
+
+struct ClipResult {
+    QString file;           // the one heard
+    Heard heard;
+    double latencyMs = 0;   // from calledNs to its first sample heard
+    QString fault;          // empty when heard as expected
+};
+
+// Finds the clips in order: each whole, or (cut by the next) heard from its
+// start until the next one was asked for.
+QVector<ClipResult> MatchClips(const MonitorRecording &recording, const QVector<ExpectedClip> &expected,
+                               const QString &dataFolder, int rate);
+
+// "median M ms, p95 P ms" of the latencies.
+QString LatencySummary(QVector<double> latencies);

@@ -1,11 +1,13 @@
-#include "tests/common/Recording.h"
+#include "tools/soundcheck/Recording.h"
 
 #include "core/WavInfo.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -169,4 +171,58 @@ QVector<float> ReadMonoClip(const QString &path)
     for (qsizetype i = 0; i < out.size(); ++i)
         out[i] = qFromLittleEndian<qint16>(wav->pcm.constData() + 2 * i) / 32768.0f;
     return out;
+}
+
+QVector<ClipResult> MatchClips(const MonitorRecording &recording, const QVector<ExpectedClip> &expected,
+                               const QString &dataFolder, int rate)
+{
+    QVector<ClipResult> results;
+    qsizetype searchFrom = 0;
+    for (int i = 0; i < expected.size(); ++i) {
+        const ExpectedClip &e = expected[i];
+        ClipResult result;
+        const qsizetype called = recording.sampleAt(e.calledNs);
+        QVector<float> clip;
+        for (const QString &file : e.files) {
+            const QVector<float> candidate = ReadMonoClip(QDir(dataFolder).filePath(file));
+            const Heard heard = FindClip(recording.samples, candidate, rate, qMax(searchFrom, called - rate / 100),
+                                         called + qsizetype(e.windowMs) * rate / 1000);
+            if (heard.found && (!result.heard.found || heard.onset < result.heard.onset)) {
+                result.heard = heard;
+                result.file = file;
+                clip = candidate;
+            }
+        }
+        if (!result.heard.found) {
+            result.file = e.files.join(QLatin1Char('|'));
+            result.fault = QStringLiteral("not heard within %1 ms of its call").arg(e.windowMs);
+            results.append(result);
+            continue;
+        }
+        result.latencyMs = double(recording.nsOf(result.heard.onset) - e.calledNs) / 1e6;
+        if (e.cutByNext && i + 1 < expected.size()) {
+            // Heard from its start until the next sound took its place.
+            const qsizetype next = recording.sampleAt(expected[i + 1].calledNs);
+            if (result.heard.onset + qsizetype(result.heard.heardMs) * rate / 1000 < next - rate * 3 / 100)
+                result.fault = QStringLiteral("stopped before the next sound was asked for");
+        } else if (!result.heard.whole()) {
+            result.fault = QStringLiteral("not heard whole");
+        }
+        searchFrom = result.heard.onset + rate / 50;
+        results.append(result);
+    }
+    return results;
+}
+
+QString LatencySummary(QVector<double> latencies)
+{
+    if (latencies.isEmpty())
+        return QStringLiteral("no clip heard");
+    std::sort(latencies.begin(), latencies.end());
+    const qsizetype p95 = qMin(latencies.size() - 1, qsizetype(std::ceil(latencies.size() * 0.95)) - 1);
+    return QStringLiteral("median %1 ms, p95 %2 ms, max %3 ms over %4 clips")
+        .arg(latencies[latencies.size() / 2], 0, 'f', 1)
+        .arg(latencies[p95], 0, 'f', 1)
+        .arg(latencies.last(), 0, 'f', 1)
+        .arg(latencies.size());
 }
