@@ -11,9 +11,13 @@
 
 namespace {
 
-// The stream holds about this much ahead of the speaker: the delay before a
-// new clip is heard, and the margin against a late feeding tick.
+// The stream holds this much ahead of the speaker, and the server is told so
+// (the stream's buffer is just as long): the delay before a new clip is heard,
+// and the margin against a late feeding tick. A machine too busy for it (the
+// stream ran dry) gets a longer one, opened anew in the next silence.
 constexpr int QueuedMs = 20;
+constexpr int QueuedMostMs = 60;
+constexpr int QueuedStepMs = 10;
 constexpr int FeedEveryMs = 5;
 // Quiet this long, the stream is paused so the sound server can idle.
 constexpr int SuspendAfterMs = 3000;
@@ -38,9 +42,9 @@ bool SoundWorker::openOutput()
         return true;
     if (shutDown_)
         return false;
-    if (lastOpenTry_.isValid() && lastOpenTry_.elapsed() < ReopenAfterMs)
+    if (failedOpen_.isValid() && failedOpen_.elapsed() < ReopenAfterMs)
         return false;
-    lastOpenTry_.start();
+    failedOpen_.start();  // until it has worked
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return false;
@@ -58,7 +62,9 @@ bool SoundWorker::openOutput()
         clips_.clear();  // converted for another format
     format_ = format;
     sink_ = new QAudioSink(device, format_, this);
-    sink_->setBufferSize(format_.bytesForDuration(2 * QueuedMs * 1000));
+    if (queuedMs_ == 0)
+        queuedMs_ = QueuedMs;
+    sink_->setBufferSize(format_.bytesForDuration(qint64(queuedMs_) * 1000));
     stream_ = sink_->start();
     if (!stream_ || sink_->error() != QAudio::NoError) {
         closeOutput();
@@ -67,6 +73,8 @@ bool SoundWorker::openOutput()
     connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)
             closeOutput();  // the server went away: silence, and a new try at the next clip
+        else if (state == QAudio::IdleState && writtenFrames_ > 0 && !suspended_)
+            grow_ = queuedMs_ < QueuedMostMs;  // it ran dry
     });
     if (!feeder_) {
         feeder_ = new QTimer(this);
@@ -74,8 +82,10 @@ bool SoundWorker::openOutput()
         feeder_->setInterval(FeedEveryMs);
         connect(feeder_, &QTimer::timeout, this, &SoundWorker::feed);
     }
+    failedOpen_.invalidate();
     writtenFrames_ = 0;
     suspended_ = false;
+    grow_ = false;
     idle_.start();
     feeder_->start();
     feed();
@@ -102,8 +112,7 @@ void SoundWorker::shutDown()
     closeOutput();
     if (silentClip_)
         silentClip_->stop();
-    lastOpenTry_.start();  // and no new stream
-    shutDown_ = true;
+    shutDown_ = true;  // and no new stream
 }
 
 const QByteArray *SoundWorker::clip(const QString &path)
@@ -161,7 +170,14 @@ void SoundWorker::feed()
     if (!sink_ || suspended_)
         return;
     const int frameBytes = format_.bytesPerFrame();
-    qint64 want = format_.framesForDuration(QueuedMs * 1000) - queuedFrames();
+    const qint64 queued = queuedFrames();
+    if (grow_ && !ticket_) {
+        queuedMs_ = qMin(queuedMs_ + QueuedStepMs, QueuedMostMs);
+        closeOutput();
+        openOutput();
+        return;
+    }
+    qint64 want = format_.framesForDuration(qint64(queuedMs_) * 1000) - queued;
     while (want > 0) {
         const qsizetype left = (current_.size() - position_) / frameBytes;
         qint64 written = 0;

@@ -38,7 +38,7 @@ private:
     QIODevice *stream_ = nullptr;
     QTimer *feeder_ = nullptr;
     QTimer *silentClip_ = nullptr;  // with no output, ends the clip after its length
-    QElapsedTimer lastOpenTry_;
+    QElapsedTimer failedOpen_;      // since the last open that failed
     QElapsedTimer idle_;            // since the last clip ended
     QHash<QString, QByteArray> clips_;  // by path, in the output's format; empty: unplayable
 
@@ -49,4 +49,6 @@ private:
     qint64 writtenFrames_ = 0;
     bool suspended_ = false;
     bool shutDown_ = false;
+    int queuedMs_ = 0;              // how far ahead the stream is fed
+    bool grow_ = false;             // it ran dry: a longer stream at the next silence
 };

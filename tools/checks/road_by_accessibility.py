@@ -54,10 +54,9 @@ def answer_boxes(count, timeout=20.0):
         press("OK", timeout)
 
 
-def main():
-    args = sys.argv[1:]
-    build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
-    wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
+def make_program(build, limit_and_timing):
+    """A fresh program folder with one player ゆき and no history, and the
+    environment that starts the program there with accessibility on."""
     work = tempfile.mkdtemp()
     prog = work + "/prog"
     shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
@@ -70,10 +69,17 @@ def main():
             os.remove(path)
     os.makedirs(work + "/config/morepo1")
     with open(work + "/config/morepo1/MOREPO.DAT", "w") as f:
-        late = "--time-out-in-message" in args
-        f.write("[Morepo1]\nDebug=1\nLimitTime=%d\nChallengeMark1=60\nAnswerTiming=%d\n"
-                % ((1, 1) if late else (20, 2)))
+        f.write("[Morepo1]\nDebug=1\nLimitTime=%d\nChallengeMark1=60\nAnswerTiming=%d\n" % limit_and_timing)
     env = dict(os.environ, XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    return work, prog, env
+
+
+def main():
+    args = sys.argv[1:]
+    build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
+    wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
+    late = "--time-out-in-message" in args
+    work, prog, env = make_program(build, (1, 1) if late else (20, 2))
     program = subprocess.Popen([prog + "/morepo1"], env=env, stderr=subprocess.DEVNULL)
     try:
         press("べんきょう", 20)
