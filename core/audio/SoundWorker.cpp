@@ -11,8 +11,8 @@
 
 namespace {
 
-// The stream holds this much ahead of the speaker, and the server is told so
-// (the stream's buffer is just as long): the delay before a new clip is heard,
+// The stream holds this much ahead of the speaker (its buffer is twice as
+// long, so a write is never refused): the delay before a new clip is heard,
 // and the margin against a late feeding tick. A machine too busy for it (the
 // stream ran dry) gets a longer one, opened anew in the next silence.
 constexpr int QueuedMs = 20;
@@ -64,7 +64,7 @@ bool SoundWorker::openOutput()
     sink_ = new QAudioSink(device, format_, this);
     if (queuedMs_ == 0)
         queuedMs_ = QueuedMs;
-    sink_->setBufferSize(format_.bytesForDuration(qint64(queuedMs_) * 1000));
+    sink_->setBufferSize(format_.bytesForDuration(2 * qint64(queuedMs_) * 1000));
     stream_ = sink_->start();
     if (!stream_ || sink_->error() != QAudio::NoError) {
         closeOutput();
