@@ -3,6 +3,7 @@
 #   ./morepo.sh run    install what is missing, build, start the program
 #   ./morepo.sh test   install what is missing, build, run every test headless
 #                      (a normal build, then one with AddressSanitizer and UBSan)
+#   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -73,8 +74,14 @@ case "${1:-}" in
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure
     ;;
+  sound-bench)
+    install_missing
+    build build
+    start_sound_server
+    QT_QPA_PLATFORM=offscreen build/tests/tst_recordedsound 2>&1 | grep -E "heard|latency|SKIP" | sed 's/^.*() //'
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sound-bench" >&2
     exit 2
     ;;
 esac
