@@ -16,8 +16,8 @@ namespace {
 // and the margin against a late feeding tick. A machine too busy for it (the
 // stream ran dry) gets a longer one, opened anew in the next silence.
 constexpr int QueuedMs = 20;
-constexpr int QueuedMostMs = 60;
-constexpr int QueuedStepMs = 10;
+constexpr int QueuedMostMs = 200;
+constexpr int QueuedStepMs = 20;
 constexpr int FeedEveryMs = 5;
 // Quiet this long, the stream is paused so the sound server can idle.
 constexpr int SuspendAfterMs = 3000;
