@@ -10,8 +10,8 @@ all: the same set must be answered and marked as quickly, with nothing hung.
 Needs a sound server with a null sink (PULSE_SERVER, MOREPO_SOUND_MONITOR; see
 start_sound_server in morepo.sh) and what road_by_accessibility.py needs; run:
     dbus-run-session -- sh -c '/usr/libexec/at-spi-bus-launcher --launch-immediately &
-        sleep 1; tools/checks/sound_by_accessibility.py [build-dir] [--no-server]'
-under an X server (xvfb-run -a).
+        sleep 1; tools/checks/sound_by_accessibility.py [build-dir] [--no-server] [--stderr]'
+under an X server (xvfb-run -a); --stderr shows the program's own messages.
 """
 import os, signal, subprocess, sys, time
 
