@@ -51,12 +51,13 @@ start_sound_server() {
     sleep 0.2
   done
   echo "morepo.sh: no sound server could be started; the recorded-sound test will be skipped" >&2
-  [ -f "$SOUND_DIR/log" ] && tail -n 5 "$SOUND_DIR/log" >&2
+  if [ -f "$SOUND_DIR/log" ]; then tail -n 5 "$SOUND_DIR/log" >&2; fi
+  return 0
 }
 
 stop_sound_server() {
-  [ -n "${SOUND_PID:-}" ] && kill "$SOUND_PID" 2>/dev/null && wait "$SOUND_PID" 2>/dev/null
-  [ -n "${SOUND_DIR:-}" ] && rm -rf "$SOUND_DIR"
+  if [ -n "${SOUND_PID:-}" ]; then kill "$SOUND_PID" 2>/dev/null || true; wait "$SOUND_PID" 2>/dev/null || true; fi
+  if [ -n "${SOUND_DIR:-}" ]; then rm -rf "$SOUND_DIR"; fi
   SOUND_PID=""
 }
 
