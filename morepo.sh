@@ -5,11 +5,12 @@
 #                      (a normal build, then one with AddressSanitizer and UBSan),
 #                      and check the desktop entry, the metadata and the package
 #   ./morepo.sh package  a release build and its Debian package dist/morepo1_<version>_<arch>.deb
+#   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
-          libgl-dev fonts-ipafont-gothic)
+          libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils)
 
 install_missing() {  # install_missing [package...]: PACKAGES when none are named
   local wanted=("$@") missing=()
@@ -59,6 +60,39 @@ release_package() {  # a release build of the program alone (hardened as Debian 
 }
 # ------------------------------------------------------------------------------
 
+# A private sound server whose one sink records nothing to a speaker, for the
+# recorded-sound test: every test then plays into it (PULSE_SERVER), and that
+# test records its monitor (MOREPO_SOUND_MONITOR). Stopped when the script
+# ends. Where none can be started the test says it skipped, and why.
+start_sound_server() {
+  SOUND_DIR=$(mktemp -d)
+  mkdir -p "$SOUND_DIR/home" && chmod 700 "$SOUND_DIR"
+  HOME="$SOUND_DIR/home" XDG_RUNTIME_DIR="$SOUND_DIR" \
+    pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit -n \
+      --load="module-null-sink sink_name=rec rate=22050 channels=1 format=s16le" \
+      --load="module-native-protocol-unix auth-anonymous=1 socket=$SOUND_DIR/native" \
+      --log-target=file:"$SOUND_DIR/log" 2>/dev/null &
+  SOUND_PID=$!
+  trap stop_sound_server EXIT
+  for _ in $(seq 50); do
+    if PULSE_SERVER="unix:$SOUND_DIR/native" pactl info >/dev/null 2>&1; then
+      export PULSE_SERVER="unix:$SOUND_DIR/native" MOREPO_SOUND_MONITOR=rec.monitor
+      return 0
+    fi
+    kill -0 "$SOUND_PID" 2>/dev/null || break
+    sleep 0.2
+  done
+  echo "morepo.sh: no sound server could be started; the recorded-sound test will be skipped" >&2
+  if [ -f "$SOUND_DIR/log" ]; then tail -n 5 "$SOUND_DIR/log" >&2; fi
+  return 0
+}
+
+stop_sound_server() {
+  if [ -n "${SOUND_PID:-}" ]; then kill "$SOUND_PID" 2>/dev/null || true; wait "$SOUND_PID" 2>/dev/null || true; fi
+  if [ -n "${SOUND_DIR:-}" ]; then rm -rf "$SOUND_DIR"; fi
+  SOUND_PID=""
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -68,6 +102,7 @@ case "${1:-}" in
   test)
     install_missing
     build build -DMOREPO_WERROR=ON
+    start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
     check_package build
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
@@ -77,8 +112,14 @@ case "${1:-}" in
     install_missing
     release_package
     ;;
+  sound-bench)
+    install_missing
+    build build
+    start_sound_server
+    QT_QPA_PLATFORM=offscreen build/tests/tst_recordedsound 2>&1 | grep -E "heard|latency|SKIP" | sed 's/^.*() //'
+    ;;
   *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|sound-bench" >&2
     exit 2
     ;;
 esac

@@ -1,40 +1,86 @@
 #include "core/PlatformServices.h"
 
+#include "core/AppState.h"
 #include "core/HelpWindow.h"
 #include "core/WavInfo.h"
+#include "core/audio/SoundOutput.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSoundEffect>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
+
+namespace {
+
+// Tells once, after the first window of the program has been exposed.
+class FirstShowWatch : public QObject {
+public:
+    explicit FirstShowWatch(std::function<void()> shown) : shown_(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            qApp->removeEventFilter(this);
+            // After this paint, not inside it.
+            QTimer::singleShot(0, this, shown_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+// Longer than any start of a clip takes: a guard, never the normal end.
+constexpr int EndGuardMs = 500;
+
+}  // namespace
+
+PlatformSound::PlatformSound() : output_(std::make_unique<SoundOutput>())
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        firstShow_ = new FirstShowWatch([this] { prepare(); });
+}
+
+PlatformSound::~PlatformSound()
+{
+    delete firstShow_;
+}
+
+void PlatformSound::prepare()
+{
+    output_->prepare(App().AppPath);
+}
 
 void PlatformSound::play(const QString &path, bool synchronous)
 {
-    const int duration = WavDurationMs(path);
-    if (duration < 0)
+    auto length = lengths_.constFind(path);
+    if (length == lengths_.constEnd())
+        length = lengths_.insert(path, WavDurationMs(path));
+    if (*length < 0)
         return;  // a missing or unplayable file is silent
-    QPointer<QSoundEffect> &effect = effects_[path];
-    if (!effect) {
-        effect = new QSoundEffect(qApp);
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    }
-    if (playing_ && playing_ != effect)
-        playing_->stop();
-    effect->stop();
-    effect->play();
-    playing_ = effect;
+    prepare();
+    const quint64 ticket = output_->play(path, *length);
     if (!synchronous)
         return;
-    // Wait for the clip's own length: with no audio device the effect never
-    // reports that it has stopped. Clicks and sockets (a second start, a
-    // signal to end) wait for the clip; the audio keeps flowing.
+    // Until the clip's last sample has been played (with no output, its own
+    // length). Clicks and sockets (a second start, a signal to end) wait for
+    // the clip; the sound thread tells the end through a queued signal.
     QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    QObject::connect(output_.get(), &SoundOutput::clipEnded, &loop, [&] {
+        if (output_->ended(ticket))
+            loop.quit();
+    });
+    QTimer::singleShot(*length + EndGuardMs, &loop, &QEventLoop::quit);
+    if (!output_->ended(ticket))
+        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void PlatformMessages::inform(QWidget *parent, const QString &text, const QString &title)

@@ -7,16 +7,25 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-class QSoundEffect;
+#include <memory>
+
 class HelpWindow;
+class SoundOutput;
 
 class PlatformSound : public SoundService {
 public:
+    // Opens nothing yet: the output is set up and the clips are read once the
+    // first window is on the screen (or at the first sound, if that comes sooner).
+    PlatformSound();
+    ~PlatformSound() override;
     void play(const QString &path, bool synchronous) override;
 
 private:
-    QHash<QString, QPointer<QSoundEffect>> effects_;
-    QPointer<QSoundEffect> playing_;
+    void prepare();
+
+    std::unique_ptr<SoundOutput> output_;
+    QHash<QString, int> lengths_;  // ms by path; -1: unplayable
+    QObject *firstShow_ = nullptr;
 };
 
 class PlatformMessages : public MessageService {

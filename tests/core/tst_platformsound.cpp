@@ -1,7 +1,9 @@
-// The real sound service on a machine that may have no audio device: a
-// synchronous play lasts the clip's length, a bad file is silent.
+// The real sound service with no sound server at all: a synchronous play
+// lasts the clip's length and no longer, a bad file is silent; and the
+// reading of clips into the output's one format.
 #include "core/PlatformServices.h"
 #include "core/WavInfo.h"
+#include "core/audio/PcmConvert.h"
 #include "tests/common/Wave.h"
 
 #include <QElapsedTimer>
@@ -22,6 +24,12 @@ class TestPlatformSound : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Whatever server the machine has, this test has none.
+        qputenv("PULSE_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-server"))).prepend("unix:"));
+    }
+
     void clipLengthFromTheHeader_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -35,6 +43,9 @@ private slots:
         QTest::newRow("data longer than the file") << Wave(200, 22050, -1, 0xFFFFFFF0u) << 200;
         QTest::newRow("sample rate 0") << Wave(200, 0) << -1;
         QTest::newRow("no WAVE") << QByteArray("not a sound at all") << -1;
+        QByteArray floats = Wave(200);
+        floats[20] = 3;  // IEEE float samples: not PCM the output could read
+        QTest::newRow("float samples") << floats << -1;
         QTest::newRow("empty") << QByteArray() << -1;
     }
     void clipLengthFromTheHeader()
@@ -49,11 +60,57 @@ private slots:
     {
         PlatformSound sound;
         const QString clip = write(QStringLiteral("two.wav"), Wave(300));
-        QElapsedTimer timer;
-        timer.start();
-        sound.play(clip, true);
-        QVERIFY(timer.elapsed() >= 300);
+        for (int i = 0; i < 2; ++i) {  // before the output was tried, and after
+            QElapsedTimer timer;
+            timer.start();
+            sound.play(clip, true);
+            QVERIFY(timer.elapsed() >= 300);
+            QVERIFY2(timer.elapsed() < 2000, "a silent clip held the program far beyond its length");
+        }
         sound.play(clip, false);  // asynchronous again, cutting nothing off badly
+    }
+
+    void clipsReadAsTheyAreWritten()
+    {
+        const std::optional<WavClip> clip = ReadWav(write(QStringLiteral("read.wav"), Wave(100)));
+        QVERIFY(clip);
+        QCOMPARE(clip->channels, 1);
+        QCOMPARE(clip->sampleRate, 22050);
+        QCOMPARE(clip->pcm, Wave(100).mid(44));
+        QCOMPARE(clip->durationMs(), 100);
+    }
+
+    void clipsConvertedToTheOutputsFormat_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("pcm");
+        QTest::addColumn<int>("outRate");
+        QTest::addColumn<int>("outChannels");
+        QTest::addColumn<QList<int>>("samples");
+        QTest::newRow("16 bits as they are") << 1 << 22050 << 16 << QByteArray("\x00\x10\x00\xF0", 4) << 22050 << 1 << QList<int>{4096, -4096};
+        QTest::newRow("8 bits, unsigned") << 1 << 22050 << 8 << QByteArray("\x80\xC0\x00", 3) << 22050 << 1 << QList<int>{0, 16384, -32768};
+        QTest::newRow("24 bits") << 1 << 22050 << 24 << QByteArray("\x00\x00\x40\x00\x00\xC0", 6) << 22050 << 1 << QList<int>{16384, -16384};
+        QTest::newRow("stereo mixed to mono") << 2 << 22050 << 16 << QByteArray("\x00\x10\x00\x30", 4) << 22050 << 1 << QList<int>{8192};
+        QTest::newRow("mono copied to stereo") << 1 << 22050 << 16 << QByteArray("\x00\x10", 2) << 22050 << 2 << QList<int>{4096, 4096};
+        QTest::newRow("half the rate") << 1 << 44100 << 16 << QByteArray("\x00\x10\x00\x20\x00\x30\x00\x40", 8) << 22050 << 1 << QList<int>{4096, 12288};
+        QTest::newRow("twice the rate") << 1 << 11025 << 16 << QByteArray("\x00\x10\x00\x20", 4) << 22050 << 1 << QList<int>{4096, 6144, 8192, 8192};
+    }
+    void clipsConvertedToTheOutputsFormat()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(int, bits);
+        QFETCH(QByteArray, pcm);
+        QFETCH(int, outRate);
+        QFETCH(int, outChannels);
+        QFETCH(QList<int>, samples);
+        const QByteArray out = ConvertPcm(WavClip{channels, rate, bits, pcm}, outRate, outChannels);
+        QList<int> got;
+        for (qsizetype i = 0; i + 1 < out.size(); i += 2)
+            got.append(*reinterpret_cast<const qint16 *>(out.constData() + i));
+        QCOMPARE(got, samples);
     }
 
     void badFilesAreSilent()

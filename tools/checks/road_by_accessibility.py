@@ -57,12 +57,11 @@ def answer_boxes(count, timeout=20.0):
         press("OK", timeout)
 
 
-def main():
-    args = sys.argv[1:]
-    build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
-    wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
+def make_program(build, limit_and_timing, installed=False):
+    """A program folder with one player ゆき and no history, and the environment
+    and command that start the program there with accessibility on. Installed,
+    the folder is the user's records folder and the command the installed one."""
     work = tempfile.mkdtemp()
-    installed = "--installed" in args
     if installed:
         data_home = os.environ.get("XDG_DATA_HOME", "")
         if not data_home.startswith("/"):
@@ -85,10 +84,17 @@ def main():
             os.remove(path)
     os.makedirs(config + "/morepo1", exist_ok=True)
     with open(config + "/morepo1/MOREPO.DAT", "w") as f:
-        late = "--time-out-in-message" in args
-        f.write("[Morepo1]\nDebug=1\nLimitTime=%d\nChallengeMark1=60\nAnswerTiming=%d\n"
-                % ((1, 1) if late else (20, 2)))
+        f.write("[Morepo1]\nDebug=1\nLimitTime=%d\nChallengeMark1=60\nAnswerTiming=%d\n" % limit_and_timing)
     env = dict(os.environ, XDG_CONFIG_HOME=config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    return work, prog, env, command
+
+
+def main():
+    args = sys.argv[1:]
+    build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
+    wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
+    late = "--time-out-in-message" in args
+    work, prog, env, command = make_program(build, (1, 1) if late else (20, 2), "--installed" in args)
     program = subprocess.Popen(command, env=env, stderr=subprocess.DEVNULL)
     try:
         press("べんきょう", 20)

@@ -1,0 +1,40 @@
+#pragma once
+// The program's one sound output: a thread of its own that keeps a single
+// audio stream open and feeds it, so a clip starts within a few milliseconds
+// and plays whole whatever the window thread is doing (a busy wait, a
+// message box). A new clip cuts off the one playing.
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+class SoundWorker;
+
+class SoundOutput : public QObject {
+    Q_OBJECT
+public:
+    SoundOutput();
+    ~SoundOutput() override;
+
+    // Opens the output and reads every clip of the folder, on the sound
+    // thread; the caller goes on at once. Later calls do nothing.
+    void prepare(const QString &folder);
+    // Starts the clip of the file (read once, then kept), cutting off the one
+    // playing, and returns its ticket. A file that cannot be played is silent;
+    // with no output the clip still "ends" after its own length.
+    quint64 play(const QString &path, int durationMs);
+    bool ended(quint64 ticket) const;
+    // Closes the stream and ends the sound thread; nothing plays after it.
+    void shutDown();
+
+signals:
+    // The clip's last sample has been played, or it was cut off.
+    void clipEnded(quint64 ticket);
+
+private:
+    QThread thread_;
+    SoundWorker *worker_ = nullptr;
+    quint64 lastTicket_ = 0;
+    bool prepared_ = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The sound thread's side of SoundOutput: the stream, the clips, the feeding.
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+
+#include <atomic>
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+class SoundWorker : public QObject {
+    Q_OBJECT
+public:
+    std::atomic<quint64> lastEnded{0};
+
+public slots:
+    void prepare(const QString &folder);
+    void play(const QString &path, quint64 ticket, int durationMs);
+    void shutDown();
+
+signals:
+    void clipEnded(quint64 ticket);
+
+private:
+    bool openOutput();
+    void closeOutput();
+    const QByteArray *clip(const QString &path);
+    void feed();
+    void end(quint64 ticket);
+    qint64 queuedFrames() const;
+
+    QAudioFormat format_;
+    QAudioSink *sink_ = nullptr;
+    QIODevice *stream_ = nullptr;
+    QTimer *feeder_ = nullptr;
+    QTimer *silentClip_ = nullptr;  // with no output, ends the clip after its length
+    QElapsedTimer failedOpen_;      // since the last open that failed
+    QElapsedTimer idle_;            // since the last clip ended
+    QHash<QString, QByteArray> clips_;  // by path, in the output's format; empty: unplayable
+
+    QByteArray current_;
+    qsizetype position_ = 0;
+    quint64 ticket_ = 0;            // of the clip playing, 0 when none
+    qint64 endFrame_ = -1;          // frame count at the clip's last sample, once all written
+    qint64 writtenFrames_ = 0;
+    bool suspended_ = false;
+    bool shutDown_ = false;
+    int queuedMs_ = 0;              // how far ahead the stream is fed
+    bool grow_ = false;             // it ran dry: a longer stream at the next silence
+};
