@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     RegisterFonts();
     RegisterScreens();
     RunStartup(QCoreApplication::applicationDirPath());
-    OnShutdownSignal(&EndProgram);
+    OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
     return app.exec();
 }

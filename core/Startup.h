@@ -4,3 +4,6 @@
 // The start-up steps after the single-copy check: program directory, settings
 // file, help, settings and data files. Each step runs even when one before failed.
 void RunStartup(const QString &programDir);
+// What the start found wrong with the files, as one message for the guardian,
+// given once: later calls return an empty text.
+QString TakeStartNotice();

@@ -97,13 +97,28 @@ private slots:
         QCOMPARE(int(App().PlayerCount), count);
     }
 
-    void missingFilesAreCreatedEmpty()
+    // The players file is created empty; the shipped files are not made up:
+    // the places built into the program and the kinds' own order stand in, and
+    // the guardian is told which files are missing.
+    void missingFiles()
     {
         TestEnvironment env;
         LoadData();
         QCOMPARE(int(App().PlayerCount), 0);
         QVERIFY(QFile::exists(env.path(QStringLiteral("Player1.dat"))));
-        QVERIFY(QFile::exists(env.path(QStringLiteral("place1.dat"))));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("place1.dat"))));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Order1.dat"))));
+        QFile shipped(QStringLiteral(":/shipped/place1.dat"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray places = shipped.readAll();
+        QCOMPARE(places.size(), 25 * PlaceRecordLength);
+        QCOMPARE(App().Places[1], DecodePlace(places.left(6)));
+        QCOMPARE(App().Places[25], DecodePlace(places.mid(24 * 6)));
+        for (int i = 1; i <= 25; ++i)
+            QCOMPARE(int(App().KindOrder[i].Kind), i);
+        QCOMPARE(App().MissingFiles, (QStringList{QStringLiteral("島の場所のファイル（place1.dat）"),
+                                                  QStringLiteral("出題順のファイル（Order1.dat）")}));
+        QVERIFY(App().StartNotes.isEmpty());
     }
 
     void placesAndOrderLoad()
