@@ -498,7 +498,7 @@ QString HistoryNotSavedText()
                           "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
                           "確かめてください。")
         .arg(name, app.CurrentMode == 1 ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"),
-             KindTitle(app.CurrentKind))
+             KindTitle(app.CurrentKind).trimmed())
         .arg(app.CurrentPlayer - 1);
 }
 

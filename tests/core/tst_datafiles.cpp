@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(HistoryNotSavedText(),
                  QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
                                 "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
-                                "確かめてください。").arg(KindTitle(2)));
+                                "確かめてください。").arg(KindTitle(2).trimmed()));
     }
 
     // What a killed program leaves is tidied at the next start when it is
