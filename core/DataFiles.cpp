@@ -200,10 +200,17 @@ bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *
     }
     if (read == FileRead::Unreadable)
         return false;
-    // An incomplete tail is damage, not a record.
-    for (qint64 at = skip * length; at + length <= bytes.size() && records->size() < limit; at += length)
-        records->append(bytes.mid(at, length));
+    *records = SplitRecords(bytes, length, limit, skip);
     return true;
+}
+
+QList<QByteArray> SplitRecords(const QByteArray &bytes, int length, int limit, qint64 skip)
+{
+    QList<QByteArray> records;
+    // An incomplete tail is damage, not a record.
+    for (qint64 at = skip * length; at + length <= bytes.size() && records.size() < limit; at += length)
+        records.append(bytes.mid(at, length));
+    return records;
 }
 
 QList<HistoryRecord> ReadHistory(int playerIndex)
@@ -335,12 +342,9 @@ QString PlayerLabel(int index)
 // built into the program stands in, so the map still shows the island's road.
 void LoadPlaces()
 {
-    QList<QByteArray> raw;
-    const QString path = DataFileName("place1.dat");
     QByteArray bytes;
-    const FileRead read = ReadWholeFile(path, &bytes);
-    if (read == FileRead::Read)
-        ReadRecords(path, PlaceRecordLength, 25, &raw);
+    const FileRead read = ReadWholeFile(DataFileName("place1.dat"), &bytes);
+    QList<QByteArray> raw = SplitRecords(bytes, PlaceRecordLength, 25);
     if (raw.size() < 25) {
         if (read == FileRead::Missing)
             App().MissingFiles.append(QStringLiteral("島の場所のファイル（place1.dat）"));
@@ -349,10 +353,7 @@ void LoadPlaces()
                                 "もとの場所を使います。ファイルはそのまま残してあります。"));
         QFile shipped(QStringLiteral(":/shipped/place1.dat"));
         shipped.open(QIODevice::ReadOnly);
-        bytes = shipped.readAll();
-        raw.clear();
-        for (qsizetype at = 0; at + PlaceRecordLength <= bytes.size() && raw.size() < 25; at += PlaceRecordLength)
-            raw.append(bytes.mid(at, PlaceRecordLength));
+        raw = SplitRecords(shipped.readAll(), PlaceRecordLength, 25);
     }
     for (int i = 0; i < raw.size(); ++i)
         App().Places[i + 1] = DecodePlace(raw[i]);
@@ -364,18 +365,15 @@ void LoadPlaces()
 void LoadKindOrder()
 {
     AppState &app = App();
-    const QString path = DataFileName("Order1.dat");
     QByteArray bytes;
-    const FileRead read = ReadWholeFile(path, &bytes);
+    const FileRead read = ReadWholeFile(DataFileName("Order1.dat"), &bytes);
     if (read == FileRead::Missing) {
         app.MissingFiles.append(QStringLiteral("出題順のファイル（Order1.dat）"));
         for (int i = 1; i <= 25; ++i)
             app.KindOrder[i] = OrderRecord{0, qint16(i)};
         return;
     }
-    QList<QByteArray> raw;
-    if (read == FileRead::Read)
-        ReadRecords(path, OrderRecordLength, 25, &raw);
+    const QList<QByteArray> raw = SplitRecords(bytes, OrderRecordLength, 25);
     for (int i = 0; i < raw.size(); ++i)
         app.KindOrder[i + 1] = DecodeOrder(raw[i]);
     QList<int> kinds;
@@ -399,7 +397,6 @@ void LoadData()
     // players from being read, or the end of the program would write no names.
     LoadPlaces();
     LoadKindOrder();
-    RemoveStaleTemporaries();
 
     // A delete cut off where it cannot be finished has renumbered some of the
     // histories: the names of either table would be put over another child's
@@ -413,6 +410,7 @@ void LoadData()
                             "もれぽ１を起動し直してください。"));
         return;
     }
+    RemoveStaleTemporaries();
     QList<QByteArray> raw;
     const bool playersRead = ReadRecords(DataFileName("Player1.dat"), PlayerRecordLength, 5, &raw);
     app.PlayersUnreadable = !playersRead;

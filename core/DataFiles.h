@@ -33,6 +33,8 @@ FileRead ReadWholeFile(const QString &path, QByteArray *bytes);
 // missing file is created empty. Returns false when the file exists but cannot
 // be opened or read.
 bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records, qint64 skip = 0);
+// The whole records in bytes read from such a file, as ReadRecords counts them.
+QList<QByteArray> SplitRecords(const QByteArray &bytes, int length, int limit, qint64 skip = 0);
 QList<HistoryRecord> ReadHistory(int playerIndex);
 // Up to `count` history records of the player after the first `skip`.
 bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page);
