@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "core/AppState.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ProgramEnd.h"
@@ -24,5 +25,9 @@ int main(int argc, char *argv[])
     RunStartup(QCoreApplication::applicationDirPath());
     OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
+    // The system may stop the program while the start's message is still open,
+    // before the event loop runs: quitting then would be lost on it.
+    if (App().ProgramEnding)
+        return 0;
     return app.exec();
 }
