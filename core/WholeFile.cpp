@@ -87,13 +87,25 @@ bool AppendDurably(const QString &path, qint64 offset, const QByteArray &bytes)
     // A missing file is created, as every data file is when opened.
     const QByteArray name = QFile::encodeName(path);
     const bool existed = ::access(name.constData(), F_OK) == 0;
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool stored = ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset) && WriteAll(fd, bytes)
-                  && ::fdatasync(fd) == 0;
-    if (!stored && ::ftruncate(fd, off_t(offset)) == 0)
+    // What lies from `offset` on (a torn tail) is put back as it was if the
+    // write fails, so a failed write leaves the file byte for byte.
+    struct stat info {};
+    QByteArray tail;
+    bool stored = ::fstat(fd, &info) == 0;
+    if (stored && info.st_size > offset) {
+        tail.resize(qsizetype(info.st_size - offset));
+        stored = ::pread(fd, tail.data(), size_t(tail.size()), off_t(offset)) == ssize_t(tail.size());
+    }
+    stored = stored && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset) && WriteAll(fd, bytes)
+             && ::fdatasync(fd) == 0;
+    if (!stored && ::ftruncate(fd, off_t(offset)) == 0) {
+        if (!tail.isEmpty())
+            ::pwrite(fd, tail.constData(), size_t(tail.size()), off_t(offset));
         ::fdatasync(fd);
+    }
     stored = ::close(fd) == 0 && stored;
     if (stored && !existed)
         SyncFolderOf(path);

@@ -9,9 +9,9 @@
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// Writes bytes at `offset` of a file (created when missing) and makes them durable
-// (fdatasync) before returning true. On failure the file is cut back to
-// `offset`, so no torn record is left behind.
+// Writes bytes at `offset` of a file (created when missing) and makes them
+// durable (fdatasync) before returning true. On failure the file is put back
+// as it was: no torn record of this write is left behind.
 bool AppendDurably(const QString &path, qint64 offset, const QByteArray &bytes);
 
 // Makes a rename or a removal in the folder of `path` durable.

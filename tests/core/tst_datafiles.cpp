@@ -304,7 +304,7 @@ private slots:
         }
         QVERIFY(app.Players[1] == before);
         if (full)
-            QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), stored.left(30));  // no torn record left
+            QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), stored);  // byte for byte, torn tail and all
         QCOMPARE(HistoryNotSavedText(),
                  QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
                                 "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
