@@ -427,8 +427,7 @@ void LoadData()
     for (int i = 1; i <= app.PlayerCount; ++i) {
         const HistoryCheck check = RecountPlayer(i);
         if (!check.read)
-            Note(PlayerLabel(i) + QStringLiteral("を読み込めませんでした。このファイルはそのまま残し、"
-                                                 "この人のけっかは保存しません。"));
+            Note(PlayerLabel(i) + QStringLiteral("を読み込めませんでした。このファイルはそのまま残してあります。"));
         else if (check.damaged > 0)
             Note(PlayerLabel(i) + QStringLiteral("に、こわれた記録が%1件あります。その記録は数えません。")
                                       .arg(check.damaged));
