@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/FileLocations.h"
 #include "core/Layout.h"
@@ -45,7 +46,11 @@ int main(int argc, char *argv[])
     RegisterFonts();
     RegisterScreens();
     RunStartup(programDir);
-    OnShutdownSignal(&EndProgram);
+    OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
+    // The system may stop the program while the start's message is still open,
+    // before the event loop runs: quitting then would be lost on it.
+    if (App().ProgramEnding)
+        return 0;
     return app.exec();
 }

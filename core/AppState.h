@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <array>
 
@@ -56,6 +57,10 @@ struct AppState {
     // Set when the players file existed but could not be read at start: saving
     // then would replace every name with whatever little was read.
     bool PlayersUnreadable = false;
+    // What the start found wrong with the files, for the guardian: shown once,
+    // in one message, by the first menu, then emptied.
+    QStringList StartNotes;
+    QStringList MissingFiles;  // files that come with the program and are not there
     // Set once the program has begun to end: no screen opens and nothing is asked.
     bool ProgramEnding = false;
 };

@@ -3,13 +3,22 @@
 #include "core/AppState.h"
 #include "core/DeleteJournal.h"
 #include "core/FileLocations.h"
+#include "core/Leftovers.h"
+#include "core/Module1.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
+#include <climits>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,7 +59,10 @@ QByteArray EncodePlayer(const PlayerRecord &r)
     PutInt(out, r.Laps);
     PutInt(out, r.Position);
     PutInt(out, NameBytes);
-    out += FixedText(r.Name, NameBytes);
+    if (!r.NameAsRead.isEmpty() && FromCp932(r.NameAsRead) == r.Name)
+        out += r.NameAsRead.left(NameBytes).leftJustified(NameBytes, ' ');
+    else
+        out += FixedText(r.Name, NameBytes);
     PutInt(out, r.PracticeTaken);
     PutInt(out, r.PracticePassed);
     PutInt(out, r.TestsTaken);
@@ -68,7 +80,8 @@ PlayerRecord DecodePlayer(const QByteArray &in)
     int n = quint16(GetInt(in, 6));
     if (n > PlayerRecordLength - 16)
         n = NameBytes;
-    r.Name = FromCp932(in.mid(8, n));
+    r.NameAsRead = in.mid(8, n);
+    r.Name = FromCp932(r.NameAsRead);
     r.PracticeTaken = GetInt(in, 8 + n);
     r.PracticePassed = GetInt(in, 10 + n);
     r.TestsTaken = GetInt(in, 12 + n);
@@ -141,25 +154,64 @@ QString HistoryFileName(int index)
     return ProgramFile(QStringLiteral("Kiroku1%1.dat").arg(index - 1));
 }
 
+FileRead ReadWholeFile(const QString &path, QByteArray *bytes)
+{
+    bytes->clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileRead::Unreadable;
+    }
+    // One read of the whole file as a rule; more only when it grows meanwhile.
+    bytes->resize(qsizetype(info.st_size));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes->size())
+            bytes->resize(got + 4096);
+        const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            bytes->clear();
+            return FileRead::Unreadable;
+        }
+        if (n == 0)
+            break;
+        got += n;
+        if (got == qsizetype(info.st_size))
+            break;
+    }
+    ::close(fd);
+    bytes->resize(got);
+    return FileRead::Read;
+}
+
 bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records, qint64 skip)
 {
     records->clear();
-    QFile file(path);
-    if (!file.exists()) {
-        file.open(QIODevice::WriteOnly);  // a missing file is created empty
+    QByteArray bytes;
+    const FileRead read = ReadWholeFile(path, &bytes);
+    if (read == FileRead::Missing) {
+        QFile(path).open(QIODevice::WriteOnly);  // a missing file is created empty
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly))
+    if (read == FileRead::Unreadable)
         return false;
-    if (skip > 0 && !file.seek(qMin(skip * length, file.size())))
-        return false;
-    while (records->size() < limit) {
-        const QByteArray record = file.read(length);
-        if (record.size() < length)  // an incomplete tail is damage, not a record
-            break;
-        records->append(record);
-    }
-    return file.error() == QFileDevice::NoError;
+    *records = SplitRecords(bytes, length, limit, skip);
+    return true;
+}
+
+QList<QByteArray> SplitRecords(const QByteArray &bytes, int length, int limit, qint64 skip)
+{
+    QList<QByteArray> records;
+    // An incomplete tail is damage, not a record.
+    for (qint64 at = skip * length; at + length <= bytes.size() && records.size() < limit; at += length)
+        records.append(bytes.mid(at, length));
+    return records;
 }
 
 QList<HistoryRecord> ReadHistory(int playerIndex)
@@ -203,72 +255,195 @@ bool MoveHistoryFile(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
-void RecountPlayer(int index)
+namespace {
+
+qint16 Saturated(qint16 value, int more = 1)
 {
-    QList<QByteArray> raw;
-    // A history that cannot be read keeps the tallies the players file holds,
-    // so the end of the program writes back what it read.
-    if (!ReadRecords(HistoryFileName(index), HistoryRecordLength, INT_MAX, &raw))
-        return;
-    PlayerRecord &p = App().Players[index];
+    return qint16(qMin(int(value) + more, int(SHRT_MAX)));
+}
+
+}  // namespace
+
+bool IsValidHistory(const HistoryRecord &h)
+{
+    return (h.Mode == 1 || h.Mode == 2) && h.Kind >= 1 && h.Kind <= 25;
+}
+
+
+int RecountTallies(const QByteArray &history, PlayerRecord *player)
+{
+    PlayerRecord &p = *player;
     p.Laps = p.Position = p.PracticeTaken = p.PracticePassed = p.TestsTaken = p.TestsPassed = 0;
-    for (const QByteArray &bytes : raw) {
-        const HistoryRecord h = DecodeHistory(bytes);
-        if (h.Mode == 1) {
-            ++p.TestsTaken;
-            if (h.Passed == True) {
-                ++p.TestsPassed;
-                if (h.Kind == 25) {
-                    ++p.Laps;
+    int damaged = 0;
+    for (qsizetype at = 0; at + HistoryRecordLength <= history.size(); at += HistoryRecordLength) {
+        const char *r = history.constData() + at;
+        // Only the fields the tallies need are decoded; the stamp is not.
+        HistoryRecord h;
+        h.Mode = qFromLittleEndian<qint16>(r);
+        h.Kind = qFromLittleEndian<qint16>(r + 2);
+        const qint16 mode = h.Mode, kind = h.Kind;
+        const bool passed = qFromLittleEndian<qint16>(r + 28) == True;
+        // A record of no known mode or kind is damage: it must never become
+        // the island position, or no next test could be made.
+        if (!IsValidHistory(h)) {
+            ++damaged;
+        } else if (mode == 1) {
+            p.TestsTaken = Saturated(p.TestsTaken);
+            if (passed) {
+                p.TestsPassed = Saturated(p.TestsPassed);
+                if (kind == 25) {
+                    p.Laps = Saturated(p.Laps);
                     p.Position = 0;
                 } else {
-                    p.Position = h.Kind;
+                    p.Position = kind;
                 }
             }
-        } else if (h.Mode == 2) {
-            ++p.PracticeTaken;
-            if (h.Passed == True)
-                ++p.PracticePassed;
+        } else {
+            p.PracticeTaken = Saturated(p.PracticeTaken);
+            if (passed)
+                p.PracticePassed = Saturated(p.PracticePassed);
         }
     }
+    return damaged;
 }
+
+HistoryCheck RecountPlayer(int index)
+{
+    QByteArray bytes;
+    const QString path = HistoryFileName(index);
+    const FileRead read = ReadWholeFile(path, &bytes);
+    PlayerRecord &p = App().Players[index];
+    if (read == FileRead::Unreadable) {
+        // The tallies the players file holds stay, so the end of the program
+        // writes back what it read; only the place is kept on the island.
+        if (p.Position < 0 || p.Position > 24)
+            p.Position = 0;
+        return HistoryCheck{false, 0};
+    }
+    if (read == FileRead::Missing)
+        QFile(path).open(QIODevice::WriteOnly);  // a missing file is created empty
+    return HistoryCheck{true, RecountTallies(bytes, &p)};
+}
+
+namespace {
+
+void Note(const QString &text)
+{
+    App().StartNotes.append(text);
+}
+
+QString PlayerLabel(int index)
+{
+    const QString name = TrimSpaces(App().Players[index].Name);
+    return (name.isEmpty() ? QStringLiteral("%1番目の人").arg(index) : name + QStringLiteral("さん"))
+           + QStringLiteral("の記録ファイル（Kiroku1%1.dat）").arg(index - 1);
+}
+
+// The places come with the program; without a whole file of them the copy
+// built into the program stands in, so the map still shows the island's road.
+void LoadPlaces()
+{
+    QByteArray bytes;
+    const FileRead read = ReadWholeFile(DataFileName("place1.dat"), &bytes);
+    QList<QByteArray> raw = SplitRecords(bytes, PlaceRecordLength, 25);
+    if (raw.size() < 25) {
+        if (read == FileRead::Missing)
+            App().MissingFiles.append(QStringLiteral("島の場所のファイル（place1.dat）"));
+        else
+            Note(QStringLiteral("島の場所のファイル（place1.dat）を正しく読み込めませんでした。"
+                                "もとの場所を使います。ファイルはそのまま残してあります。"));
+        QFile shipped(QStringLiteral(":/shipped/place1.dat"));
+        shipped.open(QIODevice::ReadOnly);
+        raw = SplitRecords(shipped.readAll(), PlaceRecordLength, 25);
+    }
+    for (int i = 0; i < raw.size(); ++i)
+        App().Places[i + 1] = DecodePlace(raw[i]);
+}
+
+// Without its file the order is the kinds' own, 1 to 25, as shipped. A
+// damaged file is used as read (the practice list offers only real kinds)
+// and never written back.
+void LoadKindOrder()
+{
+    AppState &app = App();
+    QByteArray bytes;
+    const FileRead read = ReadWholeFile(DataFileName("Order1.dat"), &bytes);
+    if (read == FileRead::Missing) {
+        app.MissingFiles.append(QStringLiteral("出題順のファイル（Order1.dat）"));
+        for (int i = 1; i <= 25; ++i)
+            app.KindOrder[i] = OrderRecord{0, qint16(i)};
+        return;
+    }
+    const QList<QByteArray> raw = SplitRecords(bytes, OrderRecordLength, 25);
+    for (int i = 0; i < raw.size(); ++i)
+        app.KindOrder[i + 1] = DecodeOrder(raw[i]);
+    QList<int> kinds;
+    for (int i = 1; i <= 25; ++i)
+        kinds.append(app.KindOrder[i].Kind);
+    std::sort(kinds.begin(), kinds.end());
+    for (int i = 0; i < 25; ++i)
+        if (kinds[i] != i + 1) {
+            Note(QStringLiteral("出題順のファイル（Order1.dat）を正しく読み込めませんでした。"
+                                "れんしゅうの一覧には読めた問題だけを出します。ファイルはそのまま残してあります。"));
+            return;
+        }
+}
+
+}  // namespace
 
 void LoadData()
 {
     AppState &app = App();
-    QList<QByteArray> raw;
     // Each file is read on its own: one that cannot be read must not keep the
     // players from being read, or the end of the program would write no names.
-    ReadRecords(DataFileName("place1.dat"), PlaceRecordLength, 25, &raw);
-    for (int i = 0; i < raw.size(); ++i)
-        app.Places[i + 1] = DecodePlace(raw[i]);
+    LoadPlaces();
+    LoadKindOrder();
 
-    ReadRecords(DataFileName("Order1.dat"), OrderRecordLength, 25, &raw);
-    for (int i = 0; i < raw.size(); ++i)
-        app.KindOrder[i + 1] = DecodeOrder(raw[i]);
-
-    FinishInterruptedDelete();
+    // A delete cut off where it cannot be finished has renumbered some of the
+    // histories: the names of either table would be put over another child's
+    // records. No name is shown and nothing is written until it can be finished.
+    if (!FinishInterruptedDelete()) {
+        app.PlayersUnreadable = true;
+        app.PlayerCount = 0;
+        Note(QStringLiteral("前回、名前の削除が途中で止まっていて、その続きができませんでした"
+                            "（もれぽ１のフォルダーに書き込めないか、途中のファイルが読めません）。名前と記録が入れ替わらないよう、"
+                            "今回は名前を出さず、何も保存しません。フォルダーに書き込めるようにしてから、"
+                            "もれぽ１を起動し直してください。"));
+        return;
+    }
+    RemoveStaleTemporaries();
+    QList<QByteArray> raw;
     const bool playersRead = ReadRecords(DataFileName("Player1.dat"), PlayerRecordLength, 5, &raw);
     app.PlayersUnreadable = !playersRead;
     app.PlayerCount = qint16(raw.size());
     for (int i = 0; i < raw.size(); ++i)
         app.Players[i + 1] = DecodePlayer(raw[i]);
-    if (!playersRead)
+    if (!playersRead) {
+        Note(QStringLiteral("名前のファイル（Player1.dat）を読み込めませんでした。名前は出さず、"
+                            "このファイルは書き換えません。名前の登録・変更・削除もできません。"));
         return;
+    }
+    TidyAsideHistories(app.PlayerCount);
 
-    for (int i = 1; i <= app.PlayerCount; ++i)
-        RecountPlayer(i);
+    for (int i = 1; i <= app.PlayerCount; ++i) {
+        const HistoryCheck check = RecountPlayer(i);
+        if (!check.read)
+            Note(PlayerLabel(i) + QStringLiteral("を読み込めませんでした。このファイルはそのまま残してあります。"));
+        else if (check.damaged > 0)
+            Note(PlayerLabel(i) + QStringLiteral("に、こわれた記録が%1件あります。その記録は数えません。")
+                                      .arg(check.damaged));
+    }
 }
 
-void SaveHistory(qint16 result)
+bool SaveHistory(qint16 result)
 {
     AppState &app = App();
-    PlayerRecord &p = app.Players[app.CurrentPlayer];
+    PlayerRecord p = app.Players[app.CurrentPlayer];
     const bool test = app.CurrentMode == 1;
     if (test)
-        ++p.TestsTaken;
+        p.TestsTaken = Saturated(p.TestsTaken);
     else
-        ++p.PracticeTaken;
+        p.PracticeTaken = Saturated(p.PracticeTaken);
 
     HistoryRecord h;
     h.Mode = test ? 1 : 2;
@@ -281,26 +456,48 @@ void SaveHistory(qint16 result)
     if (result == True) {
         if (test) {
             p.Position = app.CurrentKind;
-            ++p.TestsPassed;
+            p.TestsPassed = Saturated(p.TestsPassed);
             if (app.CurrentKind == 25) {
-                ++p.Laps;
+                p.Laps = Saturated(p.Laps);
                 p.Position = 0;
             }
         } else {
-            ++p.PracticePassed;
+            p.PracticePassed = Saturated(p.PracticePassed);
         }
         h.Passed = True;
     } else {
         h.Passed = False;
     }
 
-    // Appended after the last whole record, so no stored record is ever overwritten
-    // (records of another mode are not counted in the tallies) and a torn tail is replaced.
-    QFile file(HistoryFileName(app.CurrentPlayer));
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    file.seek(file.size() / HistoryRecordLength * HistoryRecordLength);
-    file.write(EncodeHistory(h));
+    // Appended after the last whole record, so no stored record is ever
+    // overwritten (records of another mode are not counted in the tallies) and
+    // a torn tail is replaced. The set counts only once it is on the disk.
+    const QString path = HistoryFileName(app.CurrentPlayer);
+    struct stat info {};
+    qint64 size = 0;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return false;
+        size = info.st_size;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    if (!AppendDurably(path, size / HistoryRecordLength * HistoryRecordLength, EncodeHistory(h)))
+        return false;
+    app.Players[app.CurrentPlayer] = p;
+    return true;
+}
+
+QString HistoryNotSavedText()
+{
+    const AppState &app = App();
+    const QString name = TrimSpaces(app.Players[app.CurrentPlayer].Name);
+    return QStringLiteral("%1さんの%2（%3）のけっかを、記録ファイル（Kiroku1%4.dat）に保存できませんでした。"
+                          "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
+                          "確かめてください。")
+        .arg(name, app.CurrentMode == 1 ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"),
+             KindTitle(app.CurrentKind).trimmed())
+        .arg(app.CurrentPlayer - 1);
 }
 
 bool SavePlayers()

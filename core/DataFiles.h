@@ -24,10 +24,17 @@ OrderRecord DecodeOrder(const QByteArray &bytes);
 QString HistoryFileName(int index);
 QString DataFileName(const char *name);  // where core/FileLocations puts that file
 
+// A whole file in one read. Missing is no error; Unreadable is a file (or
+// something else) that is there but cannot be read.
+enum class FileRead { Read, Missing, Unreadable };
+FileRead ReadWholeFile(const QString &path, QByteArray *bytes);
+
 // Whole records of a file, at most `limit` of them after the first `skip`. A
 // missing file is created empty. Returns false when the file exists but cannot
 // be opened or read.
 bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *records, qint64 skip = 0);
+// The whole records in bytes read from such a file, as ReadRecords counts them.
+QList<QByteArray> SplitRecords(const QByteArray &bytes, int length, int limit, qint64 skip = 0);
 QList<HistoryRecord> ReadHistory(int playerIndex);
 // Up to `count` history records of the player after the first `skip`.
 bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page);
@@ -38,9 +45,25 @@ bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecor
 bool CreateHistoryFile(const QString &path, bool *created);
 bool MoveHistoryFile(const QString &from, const QString &to);
 
+// Fills Places, KindOrder, Players and PlayerCount and recounts the tallies.
+// What the guardian must be told goes to StartNotes and MissingFiles; no file
+// that could not be read is ever written back.
 void LoadData();
-void RecountPlayer(int index);
-void SaveHistory(qint16 result);
+// A record of a known mode (1, 2) and kind (1..25); any other is damage.
+bool IsValidHistory(const HistoryRecord &record);
+// The tallies from a history file's bytes in one pass, each stopping at
+// 32,767; damaged records are skipped and their number returned.
+int RecountTallies(const QByteArray &history, PlayerRecord *player);
+struct HistoryCheck {
+    bool read = true;  // false: the file is there but cannot be read; tallies kept
+    int damaged = 0;   // records skipped as damaged
+};
+HistoryCheck RecountPlayer(int index);
+// Appends the running set to the player's history and makes it durable; the
+// tallies in Players move only then. False when it was not stored.
+bool SaveHistory(qint16 result);
+// What the guardian reads when SaveHistory returned false.
+QString HistoryNotSavedText();
 bool SavePlayers();
 // Writes the given table in place of the players file (temporary file and
 // rename); refused when the players file could not be read at start.

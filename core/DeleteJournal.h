@@ -15,5 +15,8 @@ bool WriteDeleteJournal(const std::array<PlayerRecord, 6> &players, int count);
 // One rename puts the journal in place of the players file.
 bool CommitDeleteJournal();
 void DropDeleteJournal();
-// At start, before the players file is read: completes a delete that was cut off.
-void FinishInterruptedDelete();
+// At start, before the players file is read: completes a delete that was cut
+// off. False when one is left that could not be finished (a folder that cannot
+// be written, a journal that cannot be read): the players file and the history
+// numbers then disagree, and nothing may be read as names or written.
+bool FinishInterruptedDelete();

@@ -88,6 +88,14 @@ QString ReadProfileString(const QString &path, const QString &section, const QSt
     return fallback.left(ValueLimit);
 }
 
+bool ProfileFileReadable(const QString &path)
+{
+    QByteArray eol;
+    bool readable = false;
+    ReadLines(path, &eol, &readable);
+    return readable;
+}
+
 bool WriteProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value)
 {

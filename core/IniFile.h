@@ -8,6 +8,8 @@
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &fallback);
+// False when the file is there but cannot be read whole (a missing one is fine).
+bool ProfileFileReadable(const QString &path);
 // Returns false when the file could not be written, or exists but could not
 // be read: rewriting it then would lose every other line.
 bool WriteProfileString(const QString &path, const QString &section, const QString &key,

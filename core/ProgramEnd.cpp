@@ -3,18 +3,38 @@
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Form.h"
+#include "core/Services.h"
 
 #include <QCoreApplication>
 
-void EndProgram()
+namespace {
+
+void End(bool tellFailure)
 {
     AppState &app = App();
     if (app.ProgramEnding)
         return;
     app.ProgramEnding = true;
-    SavePlayers();
+    // A players file that could not be read at start is left alone on purpose
+    // (the start said so); only a write that failed is news.
+    if (!app.PlayersUnreadable && !SavePlayers() && tellFailure)
+        ShowMessage(Form::Running(), QStringLiteral("名前のファイル（Player1.dat）を書き直せませんでした。"
+                                                    "名前とこれまでの記録は、前のまま残っています。"
+                                                    "ディスクの空きと、フォルダーに書き込めるかを確かめてください。"));
     UnloadAllScreens();
     // Also leaves every nested loop (a message box, a sound): their screens are
     // closed, so the code after them stops.
     QCoreApplication::quit();
+}
+
+}  // namespace
+
+void EndProgram()
+{
+    End(true);
+}
+
+void EndProgramOnSignal()
+{
+    End(false);
 }

@@ -8,11 +8,21 @@ struct PlayerRecord {
     qint16 Laps = 0;
     qint16 Position = 0;
     QString Name;  // as stored: padded with half-width spaces to 12 bytes
+    // The name's bytes as the file held them. Written back as they are while
+    // `Name` is still what they read as, so a byte that is no code page 932
+    // character (shown as U+FFFD) survives until the name is changed.
+    QByteArray NameAsRead;
     qint16 PracticeTaken = 0;
     qint16 PracticePassed = 0;
     qint16 TestsTaken = 0;
     qint16 TestsPassed = 0;
-    bool operator==(const PlayerRecord &) const = default;
+    // Equal when they say the same; how the name's bytes were read is no part of it.
+    bool operator==(const PlayerRecord &o) const
+    {
+        return Reserved == o.Reserved && Laps == o.Laps && Position == o.Position && Name == o.Name
+               && PracticeTaken == o.PracticeTaken && PracticePassed == o.PracticePassed
+               && TestsTaken == o.TestsTaken && TestsPassed == o.TestsPassed;
+    }
 };
 
 struct HistoryRecord {

@@ -68,6 +68,9 @@ qint16 ReadRanged(const char *key, qint16 fallback, int low, int high)
 void LoadSettings()
 {
     AppState &app = App();
+    if (!ProfileFileReadable(SettingsFilePath()))
+        app.StartNotes.append(QStringLiteral("設定ファイル（MOREPO.DAT）を読み込めませんでした。"
+                                             "今回は既定値で動きます。このファイルは書き換えません。"));
     app.VersionText = MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH);
     app.DebugMode = ReadRanged("Debug", 0, -32768, 32767);
     app.LimitTime = ReadRanged("LimitTime", 20, 1, 60);

@@ -5,6 +5,34 @@
 #include "core/FileLocations.h"
 #include "core/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The files that come with the program and are read from its folder; without
+// any of them the program still runs (silent, without a picture or help).
+void FindMissingShippedFiles()
+{
+    AppState &app = App();
+    const QDir folder(app.AppPath);
+    if (!QFileInfo(folder.filePath(QStringLiteral("Morepo1.bmp"))).isFile())
+        app.MissingFiles.append(QStringLiteral("島の絵（Morepo1.bmp）"));
+    QStringList sounds;
+    for (const char *name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "100", "BATSU", "goukaku",
+                             "hugokaku", "maru", "tasu", "hiku", "wa"}) {
+        const QString file = QString::fromLatin1(name) + QStringLiteral(".wav");
+        if (!QFileInfo(folder.filePath(file)).isFile())
+            sounds.append(file);
+    }
+    if (!sounds.isEmpty())
+        app.MissingFiles.append(QStringLiteral("音のファイル（%1）").arg(sounds.join(QStringLiteral("、"))));
+    if (!QFileInfo(folder.filePath(QStringLiteral("help/index.html"))).isFile())
+        app.MissingFiles.append(QStringLiteral("ヘルプ（help フォルダー）"));
+}
+
+}  // namespace
+
 void RunStartup(const QString &programDir)
 {
     AppState &app = App();
@@ -15,5 +43,20 @@ void RunStartup(const QString &programDir)
     app.SettingsFile = QStringLiteral("MOREPO.DAT");
     // The help lives in AppPath/help; the help service opens it from there.
     LoadSettings();
+    FindMissingShippedFiles();
     LoadData();
+}
+
+QString TakeStartNotice()
+{
+    AppState &app = App();
+    QStringList parts;
+    if (!app.MissingFiles.isEmpty())
+        parts.append(QStringLiteral("もれぽ１といっしょに入っているはずの、次のファイルが見つかりません。"
+                                    "このままでも使えますが、入れ直すことをおすすめします。\n・")
+                     + app.MissingFiles.join(QStringLiteral("\n・")));
+    parts += app.StartNotes;
+    app.MissingFiles.clear();
+    app.StartNotes.clear();
+    return parts.join(QStringLiteral("\n\n"));
 }

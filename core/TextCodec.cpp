@@ -12,10 +12,34 @@ QByteArray ToCp932(const QString &text)
     return encoder.encode(text);
 }
 
+// Whole characters one at a time: a byte that starts no character of code page
+// 932, or a lead byte without its trail (a name cut at 12 bytes), becomes
+// U+FFFD where it stands and the text after it still reads as written.
 QString FromCp932(const QByteArray &bytes)
 {
-    QStringDecoder decoder(Cp932);
-    return decoder.decode(bytes);
+    QStringDecoder decoder(Cp932, QStringConverter::Flag::Stateless);
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar b = uchar(bytes[i]);
+        qsizetype n = 1;
+        if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && i + 1 < bytes.size()) {
+            const uchar t = uchar(bytes[i + 1]);
+            if ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC))
+                n = 2;
+        }
+        const QByteArray unit = bytes.mid(i, n);
+        const QString one = decoder.decode(unit);
+        const bool lone = n == 1 && b >= 0x80 && !(b >= 0xA1 && b <= 0xDF);  // no single-byte character
+        if (decoder.hasError() || lone || one.size() != 1 || (one[0] == QChar(0x1A) && b != 0x1A)) {
+            text += QChar::ReplacementCharacter;
+            decoder.resetState();
+        } else {
+            text += one;
+        }
+        i += n;
+    }
+    return text;
 }
 
 int Cp932Length(const QString &text)

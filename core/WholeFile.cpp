@@ -1,12 +1,123 @@
 #include "core/WholeFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+WriteStep writeStep = nullptr;
+
+ssize_t WriteSome(int fd, const char *data, size_t size)
+{
+    return writeStep ? writeStep(fd, data, size) : ::write(fd, data, size);
+}
+
+// Every byte written, or false: a short write on a full disk is a failure.
+bool WriteAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = WriteSome(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// The new file gets the old one's permissions, or what a new file would get.
+mode_t ModeFor(const QByteArray &target)
+{
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0)
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+void SetWriteStepForTests(WriteStep step)
+{
+    writeStep = step;
+}
+
+bool SyncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
-    file.write(bytes);
-    return file.commit();
+    bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || std::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    // The new content is in place and on the disk; syncing the folder makes the
+    // rename itself outlast a power cut. Its failure changes nothing written.
+    SyncFolderOf(path);
+    return true;
+}
+
+bool AppendDurably(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    // A missing file is created, as every data file is when opened.
+    const QByteArray name = QFile::encodeName(path);
+    const bool existed = ::access(name.constData(), F_OK) == 0;
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    // What lies from `offset` on (a torn tail) is put back as it was if the
+    // write fails, so a failed write leaves the file byte for byte.
+    struct stat info {};
+    QByteArray tail;
+    bool stored = ::fstat(fd, &info) == 0;
+    if (stored && info.st_size > offset) {
+        tail.resize(qsizetype(info.st_size - offset));
+        stored = ::pread(fd, tail.data(), size_t(tail.size()), off_t(offset)) == ssize_t(tail.size());
+    }
+    stored = stored && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset) && WriteAll(fd, bytes)
+             && ::fdatasync(fd) == 0;
+    if (!stored && ::ftruncate(fd, off_t(offset)) == 0) {
+        if (!tail.isEmpty())
+            ::pwrite(fd, tail.constData(), size_t(tail.size()), off_t(offset));
+        ::fdatasync(fd);
+    }
+    stored = ::close(fd) == 0 && stored;
+    if (stored && !existed)
+        SyncFolderOf(path);
+    return stored;
+}
+
+bool IsTemporaryOf(const QString &fileName, const QString &target)
+{
+    if (fileName.size() != target.size() + 7 || !fileName.startsWith(target + QLatin1Char('.')))
+        return false;
+    for (qsizetype i = target.size() + 1; i < fileName.size(); ++i)
+        if (!fileName[i].isLetterOrNumber() || fileName[i].unicode() > 127)
+            return false;
+    return true;
 }

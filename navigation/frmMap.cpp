@@ -97,7 +97,9 @@ void frmMap::Load()
 
 bool frmMap::LapCase() const
 {
-    return position_ == 0 && App().MapPhase == 2;
+    // Back at the start after the last kind: a pass of kind 1 that could not
+    // be stored leaves the piece at the start too, and is no lap.
+    return position_ == 0 && App().MapPhase == 2 && App().CurrentKind == 25;
 }
 
 void frmMap::Timer1_Timer()

@@ -9,6 +9,7 @@
 #include "core/ProgramEnd.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Startup.h"
 #include "navigation/Island.h"
 
 #include <QLabel>
@@ -113,6 +114,9 @@ void frmMenu::Load()
     cmdStudy->setEnabled(players);
     cmdSeiseki->setEnabled(players);
 
+    // What the start found wrong with the files, told once, before anything else.
+    if (const QString notice = TakeStartNotice(); !notice.isEmpty())
+        ShowMessage(this, notice);
     const qint64 minutes = app.UseStartTime.secsTo(Services::clock().now()) / 60;
     if (minutes > app.AlarmTime)
         ShowMessage(this, AlarmText(app.AlarmTime));

@@ -113,7 +113,9 @@ void frmMondai1::EndReview()
         LeaveToMenu();
         return;
     }
-    SaveHistory(True);
+    // A set that could not be stored is told, and the child goes on all the same.
+    if (!SaveHistory(True))
+        ShowMessage(this, HistoryNotSavedText());
     if (app.CurrentMode == 1) {
         app.MapPhase = 2;
         OpenMap();

@@ -199,6 +199,13 @@ void frmSaiten1::MarkProblem(int n)
     SetCaption(lbltensu, QString::number(RunningScore));
 }
 
+void frmSaiten1::StoreHistory(qint16 result)
+{
+    // A set that could not be stored is told, and the child goes on all the same.
+    if (!SaveHistory(result))
+        ShowMessage(this, HistoryNotSavedText());
+}
+
 void frmSaiten1::Finish()
 {
     AppState &app = App();
@@ -220,7 +227,7 @@ void frmSaiten1::Finish()
     }
 
     if (app.CorrectCount == 10) {
-        SaveHistory(True);
+        StoreHistory(True);
         if (app.CurrentMode == 1) {
             app.MapPhase = 2;
             ShowScreen(QStringLiteral("frmMap"), this);
@@ -231,7 +238,7 @@ void frmSaiten1::Finish()
     }
     // A failed set is stored now; a passed one when its review is over.
     if (app.CurrentPassMark > 10 * app.CorrectCount)
-        SaveHistory(False);
+        StoreHistory(False);
     app.ReviewMode = True;
     ShowScreen(QStringLiteral("frmMondai1"), this);
 }

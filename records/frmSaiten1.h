@@ -43,4 +43,5 @@ private:
     void Load();
     void MarkProblem(int n);
     void Finish();
+    void StoreHistory(qint16 result);
 };

@@ -54,10 +54,12 @@ QStringList frmSeiseki2::RecordCells(int number, const HistoryRecord &r)
     // A damaged record that counts no problems scores nothing rather than dividing by 0.
     const int score = r.ProblemCount > 0 ? int(std::lround(r.Correct * (100.0 / r.ProblemCount))) : 0;
     const int seconds = qMax<int>(0, r.Seconds);
+    // A record the recount skips as damaged says so, rather than passing for a set.
+    const bool damaged = !IsValidHistory(r);
     return {QStringLiteral("%1").arg(number, 4),
-            KindTitle(r.Kind),
+            damaged ? QStringLiteral("（こわれた きろく）") : KindTitle(r.Kind),
             QString::number(r.Kind),
-            r.Mode == 1 ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"),
+            r.Mode == 1 ? QStringLiteral("しけん") : r.Mode == 2 ? QStringLiteral("れんしゅう") : QStringLiteral("？"),
             r.Stamp.left(8),
             QString::number(score),
             QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0')),

@@ -9,6 +9,7 @@
 #include "core/ShutdownSignal.h"
 #include "core/Startup.h"
 #include "problems/frmMondai1.h"
+#include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ class TestShutdown : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OnShutdownSignal(&EndProgram); }
+    void initTestCase() { OnShutdownSignal(&EndProgramOnSignal); }
     void cleanup() { CloseScreens(); }
 
     void anUnreadableFileNeverChangesThePlayers_data()
@@ -129,6 +130,49 @@ private slots:
             QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), players);
         else
             QVERIFY(QFileInfo(env.path(unreadable)).isDir());
+    }
+
+    // A full disk at the end: the file stays as it was and the program ends;
+    // the guardian is told when ending from the menu, not when the system
+    // stops the program (nobody may be there to close a message).
+    void aPlayersFileThatCannotBeWrittenAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("おわり") << false;
+        QTest::newRow("SIGTERM") << true;
+    }
+    void aPlayersFileThatCannotBeWrittenAtTheEnd()
+    {
+        QFETCH(bool, bySignal);
+        TestEnvironment env;
+        const QByteArray players = EncodePlayer(Player("ゆき", 0, 0, 0));
+        env.writeFile(QStringLiteral("Player1.dat"), players);
+        LoadData();
+        App().StartNotes.clear();
+        App().MissingFiles.clear();
+        App().Players[1].Name = QStringLiteral("かわった");
+        Form *menu = BuildScreen(QStringLiteral("frmMenu"));
+        menu->show();
+        {
+            FullDisk full;
+            if (bySignal) {
+                ::raise(SIGTERM);
+                QVERIFY(WaitForTheEnd());
+            } else {
+                QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
+            }
+        }
+        QVERIFY(App().ProgramEnding);
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), players);
+        QStringList shown;
+        for (const MessageCall &call : env.messages->calls)
+            shown << call.text;
+        QCOMPARE(shown, bySignal ? QStringList{}
+                                 : QStringList{QStringLiteral("名前のファイル（Player1.dat）を書き直せませんでした。"
+                                                              "名前とこれまでの記録は、前のまま残っています。"
+                                                              "ディスクの空きと、フォルダーに書き込めるかを確かめてください。")});
+        QCOMPARE(QDir(env.programDir()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("Kiroku10.dat"), QStringLiteral("Player1.dat")}));  // no temporary file
     }
 
     void theSystemEndsTheProgramFromAnyScreen_data()

@@ -2,10 +2,16 @@
 // and the players written back.
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/Module1.h"
+#include "core/DeleteJournal.h"
 #include "core/TextCodec.h"
+#include "core/WholeFile.h"
+#include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <memory>
 #include <QtEndian>
 #include <QtTest>
 
@@ -97,13 +103,28 @@ private slots:
         QCOMPARE(int(App().PlayerCount), count);
     }
 
-    void missingFilesAreCreatedEmpty()
+    // The players file is created empty; the shipped files are not made up:
+    // the places built into the program and the kinds' own order stand in, and
+    // the guardian is told which files are missing.
+    void missingFiles()
     {
         TestEnvironment env;
         LoadData();
         QCOMPARE(int(App().PlayerCount), 0);
         QVERIFY(QFile::exists(env.path(QStringLiteral("Player1.dat"))));
-        QVERIFY(QFile::exists(env.path(QStringLiteral("place1.dat"))));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("place1.dat"))));
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Order1.dat"))));
+        QFile shipped(QStringLiteral(":/shipped/place1.dat"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray places = shipped.readAll();
+        QCOMPARE(places.size(), 25 * PlaceRecordLength);
+        QCOMPARE(App().Places[1], DecodePlace(places.left(6)));
+        QCOMPARE(App().Places[25], DecodePlace(places.mid(24 * 6)));
+        for (int i = 1; i <= 25; ++i)
+            QCOMPARE(int(App().KindOrder[i].Kind), i);
+        QCOMPARE(App().MissingFiles, (QStringList{QStringLiteral("島の場所のファイル（place1.dat）"),
+                                                  QStringLiteral("出題順のファイル（Order1.dat）")}));
+        QVERIFY(App().StartNotes.isEmpty());
     }
 
     void placesAndOrderLoad()
@@ -139,6 +160,10 @@ private slots:
         QTest::newRow("other modes and torn tail") << (History(7, 5, -1) + History(1, 2, -1) + QByteArray(29, '\x01'))
                                                    << QList<int>{0, 2, 0, 0, 1, 1};
         QTest::newRow("no history") << QByteArray() << QList<int>{0, 0, 0, 0, 0, 0};
+        // A damaged record never becomes the place: the next test can be made.
+        QTest::newRow("kinds and modes out of range")
+            << (History(1, 4, -1) + History(1, 9999, -1) + History(1, 0, -1) + History(2, 26, -1) + History(0, 5, -1))
+            << QList<int>{0, 4, 0, 0, 1, 1};
     }
     void recount()
     {
@@ -165,6 +190,171 @@ private slots:
         LoadData();
         QCOMPARE(int(App().PlayerCount), 5);
         QCOMPARE(ReadHistory(1).size(), 1001 / 30);
+    }
+
+    void damagedRecordsAreCountedForTheGuardian()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("たろう"), {0, 0, 0}, {0, 0, 0, 0}));
+        env.writeFile(QStringLiteral("Kiroku10.dat"), History(1, 1, -1) + History(1, 9999, -1) + History(9, 2, 0));
+        LoadData();
+        QCOMPARE(App().StartNotes,
+                 QStringList{QStringLiteral("たろうさんの記録ファイル（Kiroku10.dat）に、こわれた記録が2件あります。"
+                                            "その記録は数えません。")});
+        QCOMPARE(App().Players[1].Position, qint16(1));
+    }
+
+    void tallisStopAt32767()
+    {
+        QByteArray many;
+        for (int i = 0; i < 32770; ++i)
+            many += History(2, 3, -1);
+        PlayerRecord p;
+        QCOMPARE(RecountTallies(many, &p), 0);
+        QCOMPARE(p.PracticeTaken, qint16(32767));
+        QCOMPARE(p.PracticePassed, qint16(32767));
+    }
+
+    // A name byte that is no code page 932 character shows as U+FFFD and is
+    // written back as stored, also a lead byte cut off at the 12th byte; a
+    // new name is written as typed.
+    void namesKeepTheirStoredBytes()
+    {
+        const QByteArray stored = QByteArray("\x82\xa0\xff" "abcdefgh\x82", 12);
+        const QByteArray record = Ints({0, 0, 0, 12}) + stored + Ints({0, 0, 0, 0});
+        PlayerRecord p = DecodePlayer(record);
+        QVERIFY(p.Name.contains(QChar::ReplacementCharacter));
+        QVERIFY(p.Name.startsWith(QStringLiteral("あ")));
+        QCOMPARE(EncodePlayer(p), record);
+        p.Name = QStringLiteral("ゆき        ");
+        QCOMPARE(EncodePlayer(p).mid(8, 12), ToCp932(QStringLiteral("ゆき")) + QByteArray(8, ' '));
+    }
+
+    void aCutNeverSplitsACharacter()
+    {
+        PlayerRecord p;
+        p.Name = QStringLiteral("abcdefghijkあ");  // 11 + 2 bytes
+        QCOMPARE(EncodePlayer(p).mid(8, 12), QByteArray("abcdefghijk "));
+    }
+
+    // A whole-file write that cannot put every byte down, or cannot replace
+    // the file, leaves the old file and no temporary file behind.
+    void wholeFileKeepsTheOldFileOnFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("disk full in the middle") << QStringLiteral("full");
+        QTest::newRow("a folder where the file is") << QStringLiteral("folder");
+        QTest::newRow("the folder is a file") << QStringLiteral("parent");
+    }
+    void wholeFileKeepsTheOldFileOnFailure()
+    {
+        QFETCH(QString, failure);
+        TestEnvironment env;
+        const QByteArray old = QByteArray(100, 'o');
+        QString path = env.path(QStringLiteral("Order1.dat"));
+        if (failure == QLatin1String("folder")) {
+            QVERIFY(QDir(env.programDir()).mkpath(QStringLiteral("Order1.dat/inside")));
+        } else if (failure == QLatin1String("parent")) {
+            env.writeFile(QStringLiteral("plain"), old);
+            path = env.path(QStringLiteral("plain/Order1.dat"));
+        } else {
+            env.writeFile(QStringLiteral("Order1.dat"), old);
+        }
+        {
+            std::unique_ptr<FullDisk> full(failure == QLatin1String("full") ? new FullDisk : nullptr);
+            QVERIFY(!WriteWholeFile(path, QByteArray(4000, 'n')));
+        }
+        if (failure == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        else
+            QCOMPARE(env.readFile(failure == QLatin1String("parent") ? QStringLiteral("plain") : QStringLiteral("Order1.dat")), old);
+        QCOMPARE(QDir(env.programDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(WriteWholeFile(env.path(QStringLiteral("new.dat")), "n"));
+        QCOMPARE(env.readFile(QStringLiteral("new.dat")), QByteArray("n"));
+    }
+
+    // A set that cannot be stored changes neither the history file nor the
+    // tallies, and says so.
+    void aHistoryThatCannotBeWrittenCountsNothing_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("a folder where the history is") << false;
+    }
+    void aHistoryThatCannotBeWrittenCountsNothing()
+    {
+        QFETCH(bool, full);
+        TestEnvironment env;
+        const QByteArray stored = History(1, 1, -1) + QByteArray(7, 'x');
+        env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("ゆき"), {0, 0, 0}, {0, 0, 0, 0}));
+        env.writeFile(QStringLiteral("Kiroku10.dat"), stored);
+        LoadData();
+        if (!full) {
+            QFile::remove(env.path(QStringLiteral("Kiroku10.dat")));
+            QVERIFY(QDir(env.programDir()).mkpath(QStringLiteral("Kiroku10.dat/inside")));
+        }
+        AppState &app = App();
+        const PlayerRecord before = app.Players[1];
+        app.CurrentPlayer = 1;
+        app.CurrentMode = 1;
+        app.CurrentKind = 2;
+        {
+            std::unique_ptr<FullDisk> disk(full ? new FullDisk : nullptr);
+            QVERIFY(!SaveHistory(True));
+        }
+        QVERIFY(app.Players[1] == before);
+        if (full)
+            QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), stored);  // byte for byte, torn tail and all
+        QCOMPARE(HistoryNotSavedText(),
+                 QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
+                                "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
+                                "確かめてください。").arg(KindTitle(2).trimmed()));
+    }
+
+    // What a killed program leaves is tidied at the next start when it is
+    // provably nobody's only copy; a history whose delete never stood goes back.
+    void leftoversOfAKill()
+    {
+        TestEnvironment env;
+        QByteArray two;
+        for (const char *name : {"a", "b"})
+            two += PlayerBytes(QString::fromLatin1(name), {0, 0, 0}, {0, 0, 0, 0});
+        env.writeFile(QStringLiteral("Player1.dat"), two);
+        env.writeFile(QStringLiteral("Player1.dat.Ab12Cd"), "torn");
+        env.writeFile(QStringLiteral("Order1.dat.x9Y8z7"), "torn");
+        env.writeFile(QStringLiteral("Player1.dat.keep"), "not ours");
+        env.writeFile(QStringLiteral("Kiroku10.dat"), History(1, 1, -1));
+        env.writeFile(QStringLiteral("Kiroku10.dat.del"), History(1, 9, -1));  // its delete stood: b moved in
+        env.writeFile(QStringLiteral("Kiroku11.dat.del"), History(1, 2, -1));  // undo cut off: b's only copy
+        env.writeFile(QStringLiteral("Kiroku12.dat.del"), History(1, 3, -1));  // the last place, deleted
+        LoadData();
+        const QStringList left = QDir(env.programDir()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(left, (QStringList{QStringLiteral("Kiroku10.dat"), QStringLiteral("Kiroku11.dat"),
+                                    QStringLiteral("Player1.dat"), QStringLiteral("Player1.dat.keep")}));
+        QCOMPARE(env.readFile(QStringLiteral("Kiroku11.dat")), History(1, 2, -1));
+        QCOMPARE(App().Players[2].Position, qint16(2));
+    }
+
+    // A delete cut off that cannot be finished (its journal cannot be read):
+    // no name is shown, nothing is written, the guardian is told.
+    void aDeleteThatCannotBeFinishedOpensWithoutWriting()
+    {
+        TestEnvironment env;
+        const QByteArray players = PlayerBytes(QStringLiteral("A"), {0, 0, 0}, {0, 0, 0, 0})
+                                   + PlayerBytes(QStringLiteral("B"), {0, 0, 0}, {0, 0, 0, 0});
+        env.writeFile(QStringLiteral("Player1.dat"), players);
+        QVERIFY(QDir(env.programDir()).mkpath(QStringLiteral("Player1.dat.new/unreadable")));
+        env.writeFile(QStringLiteral("Kiroku10.dat.del"), History(1, 1, -1));
+        env.writeFile(QStringLiteral("Kiroku10.dat"), History(1, 2, -1));
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), 0);
+        QVERIFY(App().PlayersUnreadable);
+        QCOMPARE(App().StartNotes.size(), 1);
+        QVERIFY(App().StartNotes[0].startsWith(QStringLiteral("前回、名前の削除が途中で止まっていて")));
+        QVERIFY(!SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), players);
+        QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat.del")), History(1, 1, -1));
+        QCOMPARE(QDir(env.programDir()).entryList(QDir::Files).size(), 3);
     }
 
     void historyFileNames()

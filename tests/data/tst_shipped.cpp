@@ -4,8 +4,12 @@
 #include "core/DataFiles.h"
 #include "core/HelpWindow.h"
 #include "core/Pictures.h"
+#include "core/Startup.h"
 #include "core/WavInfo.h"
+#include "tests/common/TestEnvironment.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -43,6 +47,53 @@ double LeadingSilenceMs(const QString &path)
 class TestShipped : public QObject {
     Q_OBJECT
 private slots:
+    // A program folder without one of its shipped files still starts; the
+    // guardian gets one message naming what is missing, and none when all is there.
+    void startNamesWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("nothing") << QString() << QString();
+        QTest::newRow("island") << "Morepo1.bmp" << "・島の絵（Morepo1.bmp）";
+        QTest::newRow("a sound") << "maru.wav" << "・音のファイル（maru.wav）";
+        QTest::newRow("help") << "help" << "・ヘルプ（help フォルダー）";
+        QTest::newRow("places") << "place1.dat" << "・島の場所のファイル（place1.dat）";
+        QTest::newRow("order") << "Order1.dat" << "・出題順のファイル（Order1.dat）";
+    }
+    void startNamesWhatIsMissing()
+    {
+        QFETCH(QString, removed);
+        QFETCH(QString, named);
+        TestEnvironment env;
+        QDirIterator files(DataDir, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            const QString relative = QDir(DataDir).relativeFilePath(from);
+            if (relative.startsWith(QLatin1String("pictures/")))
+                continue;
+            QDir().mkpath(QFileInfo(env.path(relative)).absolutePath());
+            QVERIFY(QFile::copy(from, env.path(relative)));
+        }
+        if (!removed.isEmpty())
+            QVERIFY(QFileInfo(env.path(removed)).isDir() ? QDir(env.path(removed)).removeRecursively()
+                                                         : QFile::remove(env.path(removed)));
+        RunStartup(env.programDir());
+        const QString notice = TakeStartNotice();
+        if (named.isEmpty()) {
+            QCOMPARE(notice, QString());
+        } else {
+            QCOMPARE(notice, QStringLiteral("もれぽ１といっしょに入っているはずの、次のファイルが見つかりません。"
+                                            "このままでも使えますが、入れ直すことをおすすめします。\n")
+                                 + named);
+        }
+        QCOMPARE(TakeStartNotice(), QString());
+        // Without the file the places built into the program are the shipped ones.
+        QFile places(DataDir + QStringLiteral("/place1.dat"));
+        QVERIFY(places.open(QIODevice::ReadOnly));
+        QCOMPARE(App().Places[7], DecodePlace(places.readAll().mid(6 * 6, 6)));
+        QCOMPARE(App().KindOrder[7].Kind, qint16(7));
+    }
+
     void sounds_data()
     {
         QTest::addColumn<QString>("name");

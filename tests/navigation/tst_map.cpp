@@ -21,6 +21,8 @@ class TestMap : public QObject {
         app.Players[2].Position = qint16(position);
         app.Players[2].Laps = qint16(laps);
         app.MapPhase = qint16(phase);
+        // The kind of the test that brought the child here, or of the next one.
+        app.CurrentKind = qint16(phase == 2 ? (position == 0 ? 25 : position) : position + 1);
         map = new frmMap();
         map->show();
     }

@@ -45,6 +45,24 @@ private slots:
         QVERIFY(menu.Img_Island->pixmap().isNull());  // no island file: the menu still stands
     }
 
+    // What the start found wrong with the files: one message, on the first menu only.
+    void theStartNoticeIsShownOnce()
+    {
+        App().MissingFiles = {QStringLiteral("島の絵（Morepo1.bmp）"), QStringLiteral("ヘルプ（help フォルダー）")};
+        App().StartNotes = {QStringLiteral("名前のファイル（Player1.dat）を読み込めませんでした。")};
+        {
+            frmMenu first;
+        }
+        frmMenu again;
+        QCOMPARE(env->messages->calls.size(), 1);
+        QCOMPARE(env->messages->calls[0].title, QStringLiteral("もれぽになれるかな!?"));
+        QCOMPARE(env->messages->calls[0].text,
+                 QStringLiteral("もれぽ１といっしょに入っているはずの、次のファイルが見つかりません。"
+                                "このままでも使えますが、入れ直すことをおすすめします。\n"
+                                "・島の絵（Morepo1.bmp）\n・ヘルプ（help フォルダー）\n\n"
+                                "名前のファイル（Player1.dat）を読み込めませんでした。"));
+    }
+
     void studyAndRecordsNeedPlayers_data()
     {
         QTest::addColumn<int>("players");

@@ -3,6 +3,7 @@
 #include "core/DataFiles.h"
 #include "core/FormTimer.h"
 #include "tests/problems/tst_mondai_support.h"
+#include "tests/common/FullDisk.h"
 
 #include <QLineEdit>
 
@@ -442,9 +443,13 @@ private slots:
         QTest::addColumn<int>("correct");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<int>("mapPhase");
-        QTest::newRow("passed test") << 1 << 9 << true << 2;
-        QTest::newRow("passed practice") << 2 << 9 << true << 0;
-        QTest::newRow("failed test: stored by the marking") << 1 << 5 << false << 0;
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("passed test") << 1 << 9 << true << 2 << false;
+        QTest::newRow("passed practice") << 2 << 9 << true << 0 << false;
+        QTest::newRow("failed test: stored by the marking") << 1 << 5 << false << 0 << false;
+        // Not stored: the guardian is told, and the child goes on as after a store.
+        QTest::newRow("passed test, disk full") << 1 << 9 << false << 2 << true;
+        QTest::newRow("passed practice, disk full") << 2 << 9 << false << 0 << true;
     }
     void reviewEndsByTheResultOfTheSet()
     {
@@ -452,6 +457,7 @@ private slots:
         QFETCH(int, correct);
         QFETCH(bool, stored);
         QFETCH(int, mapPhase);
+        QFETCH(bool, diskFull);
         ScreenFixture f(3, mode);
         AppState &app = App();
         app.ReviewMode = True;
@@ -471,9 +477,18 @@ private slots:
         QCOMPARE(app.ProblemNo, qint16(10));
         QCOMPARE(s->lblmondaisu->text(), QStringLiteral("10"));
         Press(s, QStringLiteral("4"));
-        Click(s->cmdAwase);
+        {
+            std::unique_ptr<FullDisk> full(diskFull ? new FullDisk : nullptr);
+            Click(s->cmdAwase);
+        }
 
-        QCOMPARE(f.env.messages->calls.last().text, QStringLiteral("ふくしゅうはおわりです。"));
+        QStringList last;
+        for (const MessageCall &call : f.env.messages->calls)
+            last << call.text;
+        if (diskFull)
+            QCOMPARE(last.takeLast(), HistoryNotSavedText());
+        QCOMPARE(last.last(), QStringLiteral("ふくしゅうはおわりです。"));
+        QCOMPARE(int(app.Players[1].TestsTaken + app.Players[1].PracticeTaken), stored ? 1 : 0);
         const QList<HistoryRecord> history = ReadHistory(1);
         QCOMPARE(history.size(), stored ? 1 : 0);
         if (stored) {

@@ -5,6 +5,7 @@
 #include "core/FormTimer.h"
 #include "core/Grid.h"
 #include "records/frmSaiten1.h"
+#include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
@@ -180,6 +181,43 @@ private slots:
             QCOMPARE(App().MapPhase, qint16(2));
         if (next == QLatin1String("frmMondai1"))
             QCOMPARE(App().ReviewMode, True);
+    }
+
+    // A full disk: the guardian reads what was not stored, nothing stored
+    // before is touched, the tallies stay, and the child goes on.
+    void aSetThatCannotBeStoredIsToldAndTheChildGoesOn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("failed test") << 1 << QList<int>{1, 2, 3, 4, 5} << "frmMondai1";
+        QTest::newRow("all right, test") << 1 << QList<int>{} << "frmMap";
+        QTest::newRow("all right, practice") << 2 << QList<int>{} << "frmMenu";
+    }
+    void aSetThatCannotBeStoredIsToldAndTheChildGoesOn()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, wrong);
+        QFETCH(QString, next);
+        MarkingFixture f(mode);
+        const QByteArray stored = EncodeHistory(HistoryRecord{1, 1, QStringLiteral("20260601 090000 "), 10, 10, 10, 60, -1});
+        f.env.writeFile(QStringLiteral("Kiroku10.dat"), stored);
+        App().Players[1].Position = 1;
+        App().Players[1].TestsTaken = App().Players[1].TestsPassed = 1;
+        App().CurrentKind = 2;
+        const PlayerRecord before = App().Players[1];
+        FillSet(10, wrong, 2);
+        f.open();
+        {
+            FullDisk full;
+            f.mark(11);
+        }
+        QCOMPARE(f.env.messages->calls.last().text, HistoryNotSavedText());
+        QCOMPARE(f.env.messages->calls.last().title, MessageTitle);
+        QVERIFY(HistoryNotSavedText().startsWith(QStringLiteral("ゆきさんの")));
+        QCOMPARE(f.env.readFile(QStringLiteral("Kiroku10.dat")), stored);
+        QVERIFY(App().Players[1] == before);
+        QCOMPARE(VisibleScreen(), next);
     }
 
     void facesFillFromBothEnds()

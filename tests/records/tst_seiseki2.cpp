@@ -94,6 +94,16 @@ private slots:
                                                             QStringLiteral("しけん"), QStringLiteral("20260601"),
                                                             QStringLiteral("0"), QStringLiteral("01:01"),
                                                             QStringLiteral("×")};
+        QTest::newRow("damaged: no such kind") << Record(1, 9999, 10, 60, -1) << 3
+                                               << QStringList{QStringLiteral("   3"), QStringLiteral("（こわれた きろく）"),
+                                                              QStringLiteral("9999"), QStringLiteral("しけん"),
+                                                              QStringLiteral("20260601"), QStringLiteral("100"),
+                                                              QStringLiteral("01:00"), QStringLiteral("○")};
+        QTest::newRow("damaged: no such mode") << Record(7, 4, 0, 60, 0) << 4
+                                               << QStringList{QStringLiteral("   4"), QStringLiteral("（こわれた きろく）"),
+                                                              QStringLiteral("4"), QStringLiteral("？"),
+                                                              QStringLiteral("20260601"), QStringLiteral("0"),
+                                                              QStringLiteral("01:00"), QStringLiteral("×")};
     }
     void cells()
     {

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "settings/frmSettei.h"
+#include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QAccessible>
@@ -305,23 +306,34 @@ private slots:
     void aFailedWriteUndoesTheFiles_data()
     {
         QTest::addColumn<int>("operation");
-        QTest::newRow("add") << 1;
-        QTest::newRow("change") << 2;
-        QTest::newRow("delete") << 3;
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("add") << 1 << false;
+        QTest::newRow("change") << 2 << false;
+        QTest::newRow("delete") << 3 << false;
+        QTest::newRow("add, disk full") << 1 << true;
+        QTest::newRow("change, disk full") << 2 << true;
+        QTest::newRow("delete, disk full") << 3 << true;
     }
     void aFailedWriteUndoesTheFiles()
     {
         QFETCH(int, operation);
+        QFETCH(bool, diskFull);
         setPlayers(3);
-        QFile::remove(env->path(QStringLiteral("Player1.dat")));
-        QVERIFY(QDir(env->programDir()).mkpath(QStringLiteral("Player1.dat/blocked")));
+        if (!diskFull) {
+            QFile::remove(env->path(QStringLiteral("Player1.dat")));
+            QVERIFY(QDir(env->programDir()).mkpath(QStringLiteral("Player1.dat/blocked")));
+        }
         const auto before = App().Players;
         const Disk onDisk = disk();
         env->messages->answers.enqueue(true);
         open();
         choose(0);
         QRadioButton *ops[4] = {nullptr, screen->optInsert, screen->optAmend, screen->optDel};
-        apply(ops[operation], operation == 3 ? QStringLiteral("P1") : QStringLiteral("NEW"));
+        {
+            std::unique_ptr<FullDisk> full(diskFull ? new FullDisk : nullptr);
+            apply(ops[operation], operation == 3 ? QStringLiteral("P1") : QStringLiteral("NEW"));
+        }
+        QCOMPARE(messages().size(), operation == 3 ? 2 : 1);  // the delete asks first; no success is told
         QCOMPARE(messages().last(),
                  QStringLiteral("名前のファイル（Player1.dat）に書き込めませんでした。名前の登録は変更されていません。"));
         QVERIFY(App().Players == before);

@@ -5,6 +5,7 @@
 #include "core/DataFiles.h"
 #include "core/Module1.h"
 #include "settings/frmSettei.h"
+#include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QComboBox>
@@ -286,27 +287,57 @@ private slots:
 
     void aDamagedOrderOrAFailedWriteChangesNothing_data()
     {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("damaged order read") << true;
-        QTest::newRow("order file cannot be written") << false;
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("damaged order read") << "damaged";
+        QTest::newRow("order file cannot be written") << "folder";
+        QTest::newRow("disk full") << "full";
     }
     void aDamagedOrderOrAFailedWriteChangesNothing()
     {
-        QFETCH(bool, damaged);
-        if (damaged) {
+        QFETCH(QString, failure);
+        if (failure == QLatin1String("damaged")) {
             App().KindOrder[25].Kind = 0;  // a short file read at start
-        } else {
+        } else if (failure == QLatin1String("folder")) {
             QFile::remove(env->path(QStringLiteral("Order1.dat")));
             QVERIFY(QDir(env->programDir()).mkpath(QStringLiteral("Order1.dat/blocked")));
         }
+        const QByteArray onDisk = QFileInfo(env->path(QStringLiteral("Order1.dat"))).isFile()
+                                      ? env->readFile(QStringLiteral("Order1.dat"))
+                                      : QByteArray();
         const auto before = App().KindOrder;
         open();
         choose(3);
         QTest::mouseClick(screen->cmdUp, Qt::LeftButton);
-        QTest::mouseClick(screen->cmdApplyOrder, Qt::LeftButton);
+        {
+            std::unique_ptr<FullDisk> full(failure == QLatin1String("full") ? new FullDisk : nullptr);
+            QTest::mouseClick(screen->cmdApplyOrder, Qt::LeftButton);
+        }
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages()[0].startsWith(QStringLiteral("出題順のファイル（Order1.dat）")));
         QVERIFY(App().KindOrder == before);
+        if (!onDisk.isEmpty())
+            QCOMPARE(env->readFile(QStringLiteral("Order1.dat")), onDisk);
+    }
+
+    // A full disk keeps the settings file as it was, with its other lines,
+    // and the values in use; no success is told.
+    void aFullDiskKeepsTheSettingsFile()
+    {
+        const QByteArray text = "; the guardian's note\n[Other]\nKey=1\n[Morepo1]\nLimitTime=20\n";
+        env->writeSettings(text);
+        open();
+        screen->txtLimit->setText(QStringLiteral("30"));
+        {
+            FullDisk full;
+            QTest::mouseClick(screen->cmdApplyValue, Qt::LeftButton);
+        }
+        QCOMPARE(messages(), QStringList{QStringLiteral("設定ファイル（MOREPO.DAT）を読み書きできませんでした。"
+                                                        "既定値は変更されていません。")});
+        QCOMPARE(App().LimitTime, qint16(20));
+        QFile file(env->settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        QCOMPARE(QDir(QFileInfo(env->settingsPath()).absolutePath()).entryList(QDir::Files).size(), 1);
     }
 };
 

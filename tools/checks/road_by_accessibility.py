@@ -5,10 +5,19 @@ map, set, marking, review, map, menu, end), then prints the history and players
 files. With --sigterm it stops on the problem screen and sends SIGTERM instead.
 With --time-out-in-message the limit is one minute and runs out while the
 wrong-answer message is open: the set must still reach the marking screen.
+With --spoil read-only (or --spoil full) the program folder is made read-only
+(or its file system is filled) once the set has started: the set's end must
+say that it was not stored, the map and the menu must follow, the end must say
+that the players file was not written, and both files must be as before. Run
+it as an ordinary user (root writes anyway); for "full", WORK=<folder> names a
+folder on a small file system of its own (a tmpfs) to work in.
+With --without a,b,... those shipped files (or the help folder) are taken out
+first: the start must name them in one message, and the road must still pass.
 
 Needs Xvfb, at-spi2-core, python3-pyatspi and dbus-x11 (Debian packages); run it
 with Debian's /usr/bin/python3:
     tools/checks/road_by_accessibility.py [build-dir] [--sigterm] [--wrong N] [--time-out-in-message]
+                                          [--spoil read-only|full] [--without Morepo1.bmp,help,...]
 With --installed it drives the installed morepo1 (on PATH) as the user who runs
 it: the name and the settings go into that user's records and settings folders,
 which are kept, and the files printed are those of the records folder.
@@ -26,15 +35,30 @@ def player(name, laps=0, position=0):
     return struct.pack("<4h", 0, laps, position, 12) + raw + struct.pack("<4h", 0, 0, 0, 0)
 
 
-def find(root, name, role=None, timeout=10.0):
-    """The first showing object named `name` under any window of the program."""
+def spoil_folder(how, work, prog):
+    """Makes the program folder unwritable in the middle of a set."""
+    if how == "read-only":
+        for name in os.listdir(prog):
+            if os.path.isfile(f"{prog}/{name}"):
+                os.chmod(f"{prog}/{name}", 0o444)
+        os.chmod(prog, 0o555)
+    else:
+        for bs in ["1M", "4k"]:  # fill to the last block
+            subprocess.run(["dd", "if=/dev/zero", f"of={work}/filler-{bs}", f"bs={bs}"],
+                           stderr=subprocess.DEVNULL, check=False)
+        subprocess.run(["df", "-h", work], check=False)
+    print("program folder spoiled:", how)
+
+
+def find(root, name, role=None, timeout=10.0, prefix=False):
+    """The first showing object named `name` (or starting with it) under any window of the program."""
     end = time.time() + timeout
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.name != "morepo1":
                 continue
             hit = pyatspi.findDescendant(
-                app, lambda o: o is not None and o.name == name
+                app, lambda o: o is not None and (o.name.startswith(name) if prefix else o.name == name)
                 and (role is None or o.getRole() == role)
                 and o.getState().contains(pyatspi.STATE_SHOWING), True)
             if hit is not None:
@@ -57,11 +81,11 @@ def answer_boxes(count, timeout=20.0):
         press("OK", timeout)
 
 
-def make_program(build, limit_and_timing, installed=False):
+def make_program(build, limit_and_timing, installed=False, without=()):
     """A program folder with one player ゆき and no history, and the environment
     and command that start the program there with accessibility on. Installed,
     the folder is the user's records folder and the command the installed one."""
-    work = tempfile.mkdtemp()
+    work = tempfile.mkdtemp(dir=os.environ.get("WORK"))
     if installed:
         data_home = os.environ.get("XDG_DATA_HOME", "")
         if not data_home.startswith("/"):
@@ -78,6 +102,8 @@ def make_program(build, limit_and_timing, installed=False):
         shutil.copy(os.path.join(build, "morepo1"), prog)
     with open(prog + "/Player1.dat", "wb") as f:
         f.write(player("ゆき"))
+    for name in without:
+        shutil.rmtree(f"{prog}/{name}") if os.path.isdir(f"{prog}/{name}") else os.remove(f"{prog}/{name}")
     for n in range(5):
         path = f"{prog}/Kiroku1{n}.dat"
         if os.path.exists(path):
@@ -93,15 +119,42 @@ def main():
     args = sys.argv[1:]
     build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
     wrong = int(args[args.index("--wrong") + 1]) if "--wrong" in args else 0
+    spoil = args[args.index("--spoil") + 1] if "--spoil" in args else None
+    without = args[args.index("--without") + 1].split(",") if "--without" in args else []
     late = "--time-out-in-message" in args
-    work, prog, env, command = make_program(build, (1, 1) if late else (20, 2), "--installed" in args)
+    work, prog, env, command = make_program(build, (1, 1) if late else (20, 2), "--installed" in args, without)
     program = subprocess.Popen(command, env=env, stderr=subprocess.DEVNULL)
     try:
+        if without:
+            told = find(None, "もれぽ１といっしょに", None, 20, prefix=True)
+            print("told:", told.name.replace("\n", " / "))
+            answer_boxes(1)
         press("べんきょう", 20)
         find(None, "ゆき" + " " * 8).queryAction().doAction(0)  # the name as stored
         press("しけん")
         press("スタート", 20)
-        if "--time-out-in-message" in args:
+        if spoil:
+            before = {n: open(f"{prog}/{n}", "rb").read() for n in ["Kiroku10.dat", "Player1.dat"]}
+            spoil_folder(spoil, work, prog)
+            press("Debug", 20)
+            answer_boxes(1)                 # もんだいはおわりました
+            press("てんをつける", 20)
+            answer_boxes(1, 30)             # やった！　ぜんもんせいかいだ！
+            told = find(None, "ゆきさんのしけん", None, 20, prefix=True)
+            print("told:", told.name)
+            answer_boxes(1)
+            press("もどる", 30)             # the map follows all the same
+            press("おわり", 20)
+            told = find(None, "名前のファイル（Player1.dat）", None, 20, prefix=True)
+            print("told:", told.name)
+            answer_boxes(1)
+            program.wait(timeout=10)
+            for name, data in before.items():
+                same = open(f"{prog}/{name}", "rb").read() == data
+                print(name, "byte for byte as before" if same else "CHANGED")
+            left = sorted(os.listdir(prog))
+            print("temporary files left:", [n for n in left if "." in n and n.count(".") > 1] or "none")
+        elif "--time-out-in-message" in args:
             press("はじめ", 20)
             press("9")
             press("9")  # no count of kind 1 is 99
@@ -168,6 +221,8 @@ def main():
                     tallies = struct.unpack_from("<4h", data, i + 20)
                     print(f"  laps {laps} position {pos} practice {tallies[0]}/{tallies[1]} "
                           f"tests {tallies[2]}/{tallies[3]}")
+        if spoil == "read-only":
+            os.chmod(prog, 0o755)
         shutil.rmtree(work)
 
 

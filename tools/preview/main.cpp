@@ -69,6 +69,9 @@ QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
         app.Players[1].Position = qint16(args.value("position").toInt());
         app.Players[1].Laps = qint16(args.value("laps").toInt());
         app.MapPhase = qint16(args.value("phase").toInt());
+        // The test that brought the child here: at the start after a test, the last kind.
+        const int position = app.Players[1].Position;
+        app.CurrentKind = qint16(app.MapPhase == 2 ? (position == 0 ? 25 : position) : position + 1);
         auto *map = new frmMap();
         map->show();
         // Ticks past the first would leave a lap map for the finish screen.
