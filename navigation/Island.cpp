@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
+#include "navigation/IslandPicture.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -13,7 +14,12 @@ QLabel *MakeIsland(QWidget *screen)
     // The island covers all but a thin strip on the right: let it be sky, not grey.
     SetBackColour(screen, QColor(200, 234, 248));
     QLabel *island = MakePicture(screen, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
-    StretchPictureFile(island, App().AppPath + QStringLiteral("/Morepo1.bmp"));
+    const QPixmap picture =
+        IslandPixmap(App().AppPath + QStringLiteral("/Morepo1.bmp"), island->size(), island->devicePixelRatioF());
+    if (picture.isNull())
+        island->clear();
+    else
+        island->setPixmap(picture);
     island->lower();
     return island;
 }

@@ -7,8 +7,8 @@ class QLabel;
 class QWidget;
 
 // Gives the screen the sky colour and puts the island picture (9660 × 7320
-// twips, stretched from AppPath/Morepo1.bmp) at the back; without the file
-// the sky alone shows.
+// twips, stretched from AppPath/Morepo1.bmp, decoded once for all screens) at
+// the back; without the file the sky alone shows.
 QLabel *MakeIsland(QWidget *screen);
 
 // The hidden pictures Img_Pic(0)..(5), one per stretch of the island.

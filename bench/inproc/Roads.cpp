@@ -50,12 +50,37 @@ void Choose(const char *screen, const char *option)
         button->setChecked(true);
 }
 
-// The answer of the problem on view (kinds answered in lblkotae), right or wrong.
+QWidget *Mondai(const QString &control)
+{
+    return Control<QWidget>(QStringLiteral("frmMondai1"), control);
+}
+
+void Press(QWidget *button)
+{
+    if (button && button->isVisible() && button->isEnabled())
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types the answer of the problem on view on the pad, right or wrong (kinds
+// answered with digits).
 void Answer(bool right)
 {
     const AppState &app = App();
-    if (auto *box = Control<QLabel>(QStringLiteral("frmMondai1"), QStringLiteral("lblkotae")))
-        SetCaption(box, right ? app.SlotCorrect[1][app.ProblemNo] : QStringLiteral("99"));
+    const QString digits = right ? app.SlotCorrect[1][app.ProblemNo] : QStringLiteral("99");
+    for (const QChar d : digits)
+        Press(Mondai(QStringLiteral("cmdNum(%1)").arg(d)));
+}
+
+// Some input on the pad, whatever the kind, so that "つぎ" is enabled as a
+// child's answer enables it.
+void SomeInput()
+{
+    for (const char *name : {"cmdNum(1)", "cmdApple", "cmd_SelNum(1)", "cmdPlus"}) {
+        if (Mondai(QStringLiteral("cmdNextMondai"))->isEnabled())
+            return;
+        Press(Mondai(QLatin1String(name)));
+    }
+    Mondai(QStringLiteral("cmdNextMondai"))->setEnabled(true);
 }
 
 const QString Next = QStringLiteral("つぎ → next problem");
@@ -167,6 +192,6 @@ std::vector<Step> KindRoad(int kind)
         Click(prefix + QStringLiteral("はじめ"), "frmMondai1", "cmdNextMondai"),
     };
     for (int n = 1; n <= 9; ++n)
-        road.push_back(Click(prefix + QStringLiteral("つぎ"), "frmMondai1", "cmdNextMondai"));
+        road.push_back(Click(prefix + QStringLiteral("つぎ"), "frmMondai1", "cmdNextMondai", SomeInput));
     return road;
 }
