@@ -28,8 +28,8 @@ std::array<QLabel *, 6> MakePiecePictures(QWidget *screen)
 {
     std::array<QLabel *, 6> pictures{};
     for (int i = 0; i < 6; ++i) {
+        // Drawn when the piece first needs it: the menu shows none at start.
         pictures[i] = MakePicture(screen, QStringLiteral("Img_Pic(%1)").arg(i), 0, 0, 480, 480);
-        SetPicture(pictures[i], PiecePicture(i));
         pictures[i]->hide();
     }
     return pictures;
@@ -44,6 +44,8 @@ QLabel *MakePiece(QWidget *screen)
 
 void ShowPiecePicture(QLabel *piece, const std::array<QLabel *, 6> &pictures, int i)
 {
+    if (pictures[i]->pixmap().isNull())
+        SetPicture(pictures[i], PiecePicture(i));
     piece->setPixmap(pictures[i]->pixmap());
     piece->setProperty("picture", i);
 }

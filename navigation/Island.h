@@ -11,7 +11,8 @@ class QWidget;
 // the back; without the file the sky alone shows.
 QLabel *MakeIsland(QWidget *screen);
 
-// The hidden pictures Img_Pic(0)..(5), one per stretch of the island.
+// The hidden pictures Img_Pic(0)..(5), one per stretch of the island, each
+// drawn the first time the piece takes it.
 std::array<QLabel *, 6> MakePiecePictures(QWidget *screen);
 // The hidden piece Img_Disp, 480 × 480 twips.
 QLabel *MakePiece(QWidget *screen);

@@ -90,23 +90,44 @@ Form *Shown(const QString &name)
     return nullptr;
 }
 
-double MsToFrame(const std::function<void()> &action)
+namespace {
+QElapsedTimer &BenchClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock;
+}
+qint64 lastBuildNs = -1;
+}  // namespace
+
+void MarkScreenBuild()
+{
+    lastBuildNs = BenchClock().nsecsElapsed();
+}
+
+double MsToFrame(const std::function<void()> &action, bool fromBuild)
 {
     PaintWatch &watch = Watch();
     watch.armed = false;
     watch.painted = false;
     QElapsedTimer clock;
     clock.start();
+    const qint64 startNs = BenchClock().nsecsElapsed();
+    lastBuildNs = -1;
     action();
+    const qint64 builtNs = fromBuild ? lastBuildNs : startNs;
     // Only a paint after the handler has ended shows its whole work.
     watch.armed = true;
     QTimer guard;
     guard.start(50);  // wakes the wait below now and then
     while (!watch.painted && clock.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const double ms = double(BenchClock().nsecsElapsed() - builtNs) / 1e6;
     watch.armed = false;
-    return watch.painted ? ms : -1;
+    return watch.painted && builtNs >= 0 ? ms : -1;
 }
 
 double ClickToFrame(QWidget *control)

@@ -37,8 +37,12 @@ T *Control(const QString &screen, const QString &name)
 // Runs the action (a click: its handler runs to the end inside it) and then
 // the event loop until a screen of the program has painted a frame; returns
 // the milliseconds from the start of the action to the end of that paint.
-// Negative when no frame came within 3 s.
-double MsToFrame(const std::function<void()> &action);
+// Negative when no frame came within 3 s. With `fromBuild`, the time counts
+// from the start of the building of the last screen the action opened (a
+// timer tick that plays an animation before it opens the next screen).
+double MsToFrame(const std::function<void()> &action, bool fromBuild = false);
+// Called by the bench's screen factories when a screen begins to be built.
+void MarkScreenBuild();
 // The same for a left click on the control.
 double ClickToFrame(QWidget *control);
 // Lets pending events run until no frame is owed (set-up between measurements).

@@ -36,11 +36,13 @@ void Ticks(const char *screen, int n)
             timer->Fire();
 }
 
-Step Tick(const QString &name, const char *screen, std::function<void()> setUp = {})
+// A tick of the screen's timer; with `fromBuild`, timed from the building of
+// the screen it opens, not from the start of the tick.
+Step Tick(const QString &name, const char *screen, std::function<void()> setUp = {}, bool fromBuild = false)
 {
-    return {name, std::move(setUp), [screen] {
+    return {name, std::move(setUp), [screen, fromBuild] {
                 FormTimer *timer = StoppedTimer(screen);
-                return timer ? MsToFrame([timer] { timer->Fire(); }) : -1.0;
+                return timer ? MsToFrame([timer] { timer->Fire(); }, fromBuild) : -1.0;
             }};
 }
 
@@ -170,7 +172,8 @@ std::vector<Step> LapRoad()
              return MsToFrame([] { ShowScreen(QStringLiteral("frmMap"), Shown(QStringLiteral("frmMenu"))); });
          }},
         Tick(QStringLiteral("map (lap) → lap finished"), "frmMap", [] { Ticks("frmMap", 1); }),
-        Tick(QStringLiteral("lap finished → menu"), "frmFinish", [] { Ticks("frmFinish", 2); }),
+        // The last tick plays its 33 frames of colours before it opens the menu.
+        Tick(QStringLiteral("lap finished → menu"), "frmFinish", [] { Ticks("frmFinish", 2); }, true),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "app/Screens.h"
+#include "navigation/frmMenu.h"
 #include "problems/generators/Generators.h"
 
 #include <QApplication>
@@ -146,6 +147,11 @@ int main(int argc, char *argv[])
     InstallBenchServices();
     RegisterFonts();
     RegisterScreens();
+    // The menu's factory also notes when a menu begins to be built.
+    RegisterScreen(QStringLiteral("frmMenu"), [] {
+        MarkScreenBuild();
+        return new frmMenu();
+    });
 
     const int roads = Repetitions("MOREPO_BENCH_ROADS", 15);
     const std::pair<const char *, std::vector<Step> (*)()> named[] = {

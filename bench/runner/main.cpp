@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
+#include <sched.h>
 
 namespace {
 
@@ -96,6 +97,14 @@ int main(int argc, char *argv[])
     const Options options = ReadOptions(application.arguments());
     const QString here = QCoreApplication::applicationDirPath();
     const QString loadBefore = LoadAverage();
+
+    // The program lets one copy run for each user, found by a name in the
+    // abstract socket namespace: in a network namespace of its own, the bench's
+    // copies never meet one started elsewhere on the machine (which would make
+    // them end at once).
+    if (::unshare(CLONE_NEWNET) != 0)
+        Say(QStringLiteral("(no network namespace of its own: a copy of もれぽ１ running elsewhere "
+                           "for this user will end the bench's starts)"));
 
     PrivateX x;
     if (!x.Running()) {
