@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <array>
 
 bool CopyProgramDir(const QString &dataDir, const QString &programDir, const QString &executable)
@@ -41,20 +42,31 @@ bool WriteChildren(const QString &programDir, int children, int sets)
         return false;
     table.close();
 
+    // One record encoded by the program's own encoder for each stamp; the
+    // numbers of the others are written into copies (the stamp is 15 digits
+    // and a space, so its bytes do not depend on the code page).
+    QByteArray stamped[60];
+    for (int s = 0; s < 60; ++s) {
+        HistoryRecord h;
+        h.Stamp = QStringLiteral("20260601 0900%1 ").arg(s, 2, 10, QLatin1Char('0'));
+        stamped[s] = EncodeHistory(h);
+    }
+    const auto put = [](QByteArray &record, int offset, int value) {
+        qToLittleEndian<qint16>(qint16(value), record.data() + offset);
+    };
     for (int i = 0; i < children; ++i) {
         QByteArray bytes;
         bytes.reserve(qsizetype(sets) * HistoryRecordLength);
         for (int s = 0; s < sets; ++s) {
-            HistoryRecord h;
-            h.Mode = qint16(1 + s % 2);
-            h.Kind = qint16(1 + (s / 2) % 25);
-            h.Stamp = QStringLiteral("20260601 0900%1 ").arg(s % 60, 2, 10, QLatin1Char('0'));
-            h.ProblemCount = 10;
-            h.Answered = 10;
-            h.Correct = qint16(6 + s % 5);
-            h.Seconds = qint16(60 + s % 500);
-            h.Passed = s % 7 == 3 ? 0 : -1;
-            bytes += EncodeHistory(h);
+            QByteArray record = stamped[s % 60];
+            put(record, 0, 1 + s % 2);            // Mode
+            put(record, 2, 1 + (s / 2) % 25);     // Kind
+            put(record, 20, 10);                  // ProblemCount
+            put(record, 22, 10);                  // Answered
+            put(record, 24, 6 + s % 5);           // Correct
+            put(record, 26, 60 + s % 500);        // Seconds
+            put(record, 28, s % 7 == 3 ? 0 : -1); // Passed
+            bytes += record;
         }
         QFile file(programDir + QStringLiteral("/Kiroku1%1.dat").arg(i));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -172,12 +172,16 @@ int main(int argc, char *argv[])
                                      [kind](benchmark::State &s) { Generator(s, kind); })
             ->Repetitions(generators)->MinTime(0.05);
 
-    static BenchProgram none(0, 0);
-    static BenchProgram full(5, 50000);
+    // Made when first needed, so a run of other benchmarks does not wait for them.
     const int loads = Repetitions("MOREPO_BENCH_LOADS", 15);
-    benchmark::RegisterBenchmark("load/none", [](benchmark::State &s) { Loading(s, &none); })
-        ->Repetitions(loads)->MinTime(0.05)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("load/5x50000", [](benchmark::State &s) { Loading(s, &full); })
+    benchmark::RegisterBenchmark("load/none", [](benchmark::State &s) {
+        static BenchProgram none(0, 0);
+        Loading(s, &none);
+    })->Repetitions(loads)->MinTime(0.05)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("load/5x50000", [](benchmark::State &s) {
+        static BenchProgram full(5, 50000);
+        Loading(s, &full);
+    })
         ->Repetitions(loads)->Iterations(1)->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("cpu/set", SetCpu)
