@@ -29,14 +29,14 @@ BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
 
 bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc]
   install_missing "${BENCH_PACKAGES[@]}"
-  build build-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_BENCH=ON
+  BUILD_TARGET=morepo-bench build build-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_BENCH=ON
   ./build-bench/morepo-bench "$@"
 }
 
 build() {  # build <dir> [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  cmake --build "$dir" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
 case "${1:-}" in
