@@ -6,6 +6,7 @@
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
+#include "navigation/Island.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
+    StartIslandForFirstScreen(QCoreApplication::applicationDirPath());
     RunStartup(QCoreApplication::applicationDirPath());
     OnShutdownSignal(&EndProgram);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);

@@ -1,21 +1,37 @@
 #include "navigation/Island.h"
 
 #include "core/AppState.h"
+#include "core/Layout.h"
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 #include "navigation/IslandPicture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+
+namespace {
+
+QString IslandPath(const QString &programDir)
+{
+    return programDir + QStringLiteral("/Morepo1.bmp");
+}
+
+}  // namespace
+
+void StartIslandForFirstScreen(const QString &programDir)
+{
+    // A widget not yet shown takes the ratio of the primary screen, as the island's label will.
+    StartIslandDecode(IslandPath(programDir), TwipRect(0, 0, 9660, 7320).size(), qApp->devicePixelRatio());
+}
 
 QLabel *MakeIsland(QWidget *screen)
 {
     // The island covers all but a thin strip on the right: let it be sky, not grey.
     SetBackColour(screen, QColor(200, 234, 248));
     QLabel *island = MakePicture(screen, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
-    const QPixmap picture =
-        IslandPixmap(App().AppPath + QStringLiteral("/Morepo1.bmp"), island->size(), island->devicePixelRatioF());
+    const QPixmap picture = IslandPixmap(IslandPath(App().AppPath), island->size(), island->devicePixelRatioF());
     if (picture.isNull())
         island->clear();
     else

@@ -1,6 +1,7 @@
 #pragma once
 // What the menu and the map share: the island picture over a sky background,
 // and the six pictures of the piece with the piece itself.
+#include <QString>
 #include <array>
 
 class QLabel;
@@ -10,6 +11,11 @@ class QWidget;
 // twips, stretched from AppPath/Morepo1.bmp, decoded once for all screens) at
 // the back; without the file the sky alone shows.
 QLabel *MakeIsland(QWidget *screen);
+
+// Begins to decode the island of the program directory on a thread of its
+// own, so the first screen finds it ready when the start has read its files
+// and set up its fonts.
+void StartIslandForFirstScreen(const QString &programDir);
 
 // The hidden pictures Img_Pic(0)..(5), one per stretch of the island, each
 // drawn the first time the piece takes it.

@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <future>
+
 namespace {
 
 struct BmpLayout {
@@ -98,6 +100,41 @@ QImage ReadStretched(const QString &path, QSize pixelSize)
     return whole.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+namespace {
+
+struct Started {
+    QString path;
+    QSize pixelSize;
+    std::future<QImage> image;
+};
+
+Started &StartedDecode()
+{
+    static Started started;
+    return started;
+}
+
+// The image decoded ahead for this file and size, if one was started.
+QImage TakeStarted(const QString &path, QSize pixelSize)
+{
+    Started &started = StartedDecode();
+    if (!started.image.valid() || started.path != path || started.pixelSize != pixelSize)
+        return QImage();
+    QImage image = started.image.get();
+    started = {};
+    return image;
+}
+
+}  // namespace
+
+void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr)
+{
+    const QSize pixelSize = logicalSize * dpr;
+    StartedDecode() = {path, pixelSize, std::async(std::launch::async, [path, pixelSize] {
+                           return ReadStretched(path, pixelSize);
+                       })};
+}
+
 QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
 {
     struct Kept {
@@ -118,7 +155,10 @@ QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
     if (kept.path == path && kept.modified == info.lastModified() && kept.bytes == info.size()
         && kept.size == pixelSize && !kept.pixmap.isNull() && kept.pixmap.devicePixelRatio() == dpr)
         return kept.pixmap;
-    QPixmap pixmap = QPixmap::fromImage(ReadStretched(path, pixelSize));
+    QImage image = TakeStarted(path, pixelSize);
+    if (image.isNull())
+        image = ReadStretched(path, pixelSize);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     if (pixmap.isNull())
         return QPixmap();
     pixmap.setDevicePixelRatio(dpr);
