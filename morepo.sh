@@ -27,7 +27,7 @@ install_missing() {  # install_missing [extra packages...]
 # first window mapped) and a private X server.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
 
-bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc]
+bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, --program FILE]
   install_missing "${BENCH_PACKAGES[@]}"
   BUILD_TARGET=morepo-bench build build-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_BENCH=ON
   ./build-bench/morepo-bench "$@"

@@ -26,6 +26,7 @@ struct Options {
     int runs = 15;      // starts of each program
     int idleRuns = 3;   // 10 s idle measurements
     bool inproc = true;
+    QString program;    // another build of the program to start, e.g. one from before a change
 };
 
 Options ReadOptions(const QStringList &args)
@@ -39,6 +40,8 @@ Options ReadOptions(const QStringList &args)
             o.idleRuns = qMax(0, args[++i].toInt());
         else if (a == QLatin1String("--no-inproc"))
             o.inproc = false;
+        else if (a == QLatin1String("--program") && i + 1 < args.size())
+            o.program = args[++i];
     }
     return o;
 }
@@ -116,8 +119,9 @@ int main(int argc, char *argv[])
     const QString none = work.filePath(QStringLiteral("none"));
     const QString full = work.filePath(QStringLiteral("children"));
     Say(QStringLiteral("Preparing program folders (5 children × 50,000 sets)…"));
-    if (!CopyProgramDir(QStringLiteral(MOREPO_DATA_DIR), none, here + QStringLiteral("/morepo1"))
-        || !CopyProgramDir(QStringLiteral(MOREPO_DATA_DIR), full, here + QStringLiteral("/morepo1"))
+    const QString executable = options.program.isEmpty() ? here + QStringLiteral("/morepo1") : options.program;
+    if (!CopyProgramDir(QStringLiteral(MOREPO_DATA_DIR), none, executable)
+        || !CopyProgramDir(QStringLiteral(MOREPO_DATA_DIR), full, executable)
         || !WriteChildren(full, 5, 50000)) {
         Say(QStringLiteral("morepo-bench: cannot prepare the program folders in ") + work.path());
         return 1;
@@ -204,7 +208,7 @@ int main(int argc, char *argv[])
         const Figure loadNone = OfTimes(inproc.samples.value(QStringLiteral("load none")));
         const Figure loadFull = OfTimes(inproc.samples.value(QStringLiteral("load 5x50000")));
         table.Row(QStringLiteral("LoadData, no children"), loadNone, QStringLiteral("ms"));
-        table.Row(QStringLiteral("LoadData, 5 × 50,000 sets"), loadFull, QStringLiteral("ms"), &loadNone);
+        table.Row(QStringLiteral("LoadData, 5 × 50,000 sets"), loadFull, QStringLiteral("ms"));
 
         table.Section(QStringLiteral("Screen changes, in process: click → next frame painted (Xvfb)"));
         QList<double> allNext;
@@ -216,7 +220,7 @@ int main(int argc, char *argv[])
             table.Row(step, f, QStringLiteral("ms"), nullptr, setUp ? QString() : QStringLiteral("p95 < 16 ms"),
                       setUp ? -1 : Goal(f.p95 < 16));
         }
-        table.Section(QStringLiteral("Per kind: generator (problems/s, p95 = the slow 5 %) and "
+        table.Section(QStringLiteral("Per kind: generator (problems a second of CPU time, p95 = the slow 5 %) and "
                                      "\"つぎ\" to the next problem of a practice set"));
         for (int kind = 1; kind <= 25; ++kind) {
             const Figure rate = OfRates(inproc.samples.value(QStringLiteral("generator %1").arg(kind)));
@@ -242,7 +246,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "もれぽ１ bench, " << QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << " UTC; "
         << "load average " << loadBefore << " before, " << LoadAverage() << " after; " << options.runs
-        << " starts of each program\n\n"
+        << " starts of each program"
+        << (options.program.isEmpty() ? QString() : QStringLiteral("; program: ") + options.program) << "\n\n"
         << table.Text();
     return 0;
 }
