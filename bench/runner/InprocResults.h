@@ -9,7 +9,7 @@
 
 struct InprocResults {
     QHash<QString, QList<double>> samples;  // "menu → selection", "generator 7", "load none", "cpu set"
-    QStringList stepOrder;                  // road steps in the order first met
+    QStringList stepOrder;                  // road steps, roads in turn, each in its own order
     QString error;
 };
 
