@@ -6,16 +6,17 @@
 #                      and check the desktop entry, the metadata and the package
 #   ./morepo.sh package  a release build and its Debian package dist/morepo1_<version>_<arch>.deb
 #   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
+#   ./morepo.sh bench  install what is missing, build the bench in release mode
+#                      (build-bench/), print its table of figures
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
           libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils)
 
-install_missing() {  # install_missing [package...]: PACKAGES when none are named
-  local wanted=("$@") missing=()
-  [ $# -eq 0 ] && wanted=("${PACKAGES[@]}")
-  for p in "${wanted[@]}"; do
+install_missing() {  # install_missing [extra packages...]
+  local missing=()
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -25,10 +26,20 @@ install_missing() {  # install_missing [package...]: PACKAGES when none are name
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The bench's own packages: Google Benchmark, Xlib (its driver watches for the
+# first window mapped) and a private X server.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
+
+bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, --program FILE]
+  install_missing "${BENCH_PACKAGES[@]}"
+  BUILD_TARGET=morepo-bench build build-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_BENCH=ON
+  ./build-bench/morepo-bench "$@"
+}
+
 build() {  # build <dir> [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  cmake --build "$dir" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
 # --- The Debian package -------------------------------------------------------
@@ -108,18 +119,12 @@ case "${1:-}" in
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure
     ;;
-  package)
-    install_missing
-    release_package
-    ;;
-  sound-bench)
-    install_missing
-    build build
-    start_sound_server
-    QT_QPA_PLATFORM=offscreen build/tests/tst_recordedsound 2>&1 | grep -E "heard|latency|SKIP" | sed 's/^.*() //'
+  bench)
+    shift
+    bench "$@"
     ;;
   *)
-    echo "usage: $0 run|test|package|sound-bench" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

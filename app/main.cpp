@@ -10,6 +10,7 @@
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
+#include "navigation/Island.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
+    StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);

@@ -1,6 +1,7 @@
 #include "core/Pictures.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -9,6 +10,17 @@ QPixmap LoadPicture(const QString &name, QSize logicalSize, qreal dpr)
 {
     if (dpr <= 0)
         dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    // Every screen draws the same few pictures at the same sizes: each is
+    // rendered once and shared (a QPixmap copy shares its pixels).
+    static QHash<QString, QPixmap> rendered;
+    static const bool clearedAtEnd = [] {
+        qAddPostRoutine([] { rendered.clear(); });  // pixmaps go before the application does
+        return true;
+    }();
+    Q_UNUSED(clearedAtEnd);
+    const QString key = QStringLiteral("%1 %2x%3 %4").arg(name).arg(logicalSize.width()).arg(logicalSize.height()).arg(dpr);
+    if (const auto found = rendered.constFind(key); found != rendered.constEnd())
+        return *found;
     QSvgRenderer renderer(QStringLiteral(":/pictures/") + name);
     if (!renderer.isValid() || logicalSize.isEmpty())
         return QPixmap();
@@ -19,21 +31,8 @@ QPixmap LoadPicture(const QString &name, QSize logicalSize, qreal dpr)
     renderer.render(&painter);
     painter.end();
     pixmap.setDevicePixelRatio(dpr);
+    rendered.insert(key, pixmap);
     return pixmap;
-}
-
-bool StretchPictureFile(QLabel *label, const QString &path)
-{
-    QPixmap source(path);
-    if (source.isNull()) {
-        label->clear();
-        return false;
-    }
-    const qreal dpr = label->devicePixelRatioF();
-    QPixmap scaled = source.scaled(label->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(dpr);
-    label->setPixmap(scaled);
-    return true;
 }
 
 void SetPicture(QLabel *label, const QString &name)

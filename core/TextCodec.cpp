@@ -6,8 +6,47 @@
 // iconv's strict "Shift_JIS" refuses ～ － ①; the Windows variant takes them.
 static const char *const Cp932 = "windows-31j";
 
+namespace {
+
+// Opening the converter costs far more than converting a stamp or a name, and
+// history stamps are printable ASCII: where the code page keeps those codes as
+// they are (checked once against the converter itself), such text is copied
+// without one. Control codes go through the converter, which moves some.
+bool AsciiIsKept()
+{
+    static const bool kept = [] {
+        QByteArray ascii;
+        for (int c = 0x20; c < 0x7f; ++c)
+            ascii += char(c);
+        QStringDecoder decoder(Cp932);
+        const QString text = decoder.decode(ascii);
+        return !decoder.hasError() && text == QString::fromLatin1(ascii);
+    }();
+    return kept;
+}
+
+bool IsPrintableAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) < 0x20 || uchar(c) >= 0x7f)
+            return false;
+    return true;
+}
+
+bool IsPrintableAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 QByteArray ToCp932(const QString &text)
 {
+    if (IsPrintableAscii(text) && AsciiIsKept())
+        return text.toLatin1();
     QStringEncoder encoder(Cp932);
     return encoder.encode(text);
 }
@@ -17,6 +56,8 @@ QByteArray ToCp932(const QString &text)
 // U+FFFD where it stands and the text after it still reads as written.
 QString FromCp932(const QByteArray &bytes)
 {
+    if (IsPrintableAscii(bytes) && AsciiIsKept())
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(Cp932, QStringConverter::Flag::Stateless);
     QString text;
     text.reserve(bytes.size());
@@ -44,6 +85,8 @@ QString FromCp932(const QByteArray &bytes)
 
 int Cp932Length(const QString &text)
 {
+    if (IsPrintableAscii(text) && AsciiIsKept())
+        return int(text.size());
     QStringEncoder encoder(Cp932);
     const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())

@@ -1,19 +1,41 @@
 #include "navigation/Island.h"
 
 #include "core/FileLocations.h"
+#include "core/Layout.h"
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
+#include "navigation/IslandPicture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+
+namespace {
+
+QString IslandPath(const QString &shippedFolder)
+{
+    return shippedFolder + QStringLiteral("/Morepo1.bmp");
+}
+
+}  // namespace
+
+void StartIslandForFirstScreen(const QString &shippedFolder)
+{
+    // A widget not yet shown takes the ratio of the primary screen, as the island's label will.
+    StartIslandDecode(IslandPath(shippedFolder), TwipRect(0, 0, 9660, 7320).size(), qApp->devicePixelRatio());
+}
 
 QLabel *MakeIsland(QWidget *screen)
 {
     // The island covers all but a thin strip on the right: let it be sky, not grey.
     SetBackColour(screen, QColor(200, 234, 248));
     QLabel *island = MakePicture(screen, QStringLiteral("Img_Island"), 0, 0, 9660, 7320);
-    StretchPictureFile(island, ProgramFile(QStringLiteral("Morepo1.bmp")));
+    const QPixmap picture = IslandPixmap(ProgramFile(QStringLiteral("Morepo1.bmp")), island->size(), island->devicePixelRatioF());
+    if (picture.isNull())
+        island->clear();
+    else
+        island->setPixmap(picture);
     island->lower();
     return island;
 }
@@ -22,8 +44,8 @@ std::array<QLabel *, 6> MakePiecePictures(QWidget *screen)
 {
     std::array<QLabel *, 6> pictures{};
     for (int i = 0; i < 6; ++i) {
+        // Drawn when the piece first needs it: the menu shows none at start.
         pictures[i] = MakePicture(screen, QStringLiteral("Img_Pic(%1)").arg(i), 0, 0, 480, 480);
-        SetPicture(pictures[i], PiecePicture(i));
         pictures[i]->hide();
     }
     return pictures;
@@ -38,6 +60,8 @@ QLabel *MakePiece(QWidget *screen)
 
 void ShowPiecePicture(QLabel *piece, const std::array<QLabel *, 6> &pictures, int i)
 {
+    if (pictures[i]->pixmap().isNull())
+        SetPicture(pictures[i], PiecePicture(i));
     piece->setPixmap(pictures[i]->pixmap());
     piece->setProperty("picture", i);
 }

@@ -1,17 +1,24 @@
 #pragma once
 // What the menu and the map share: the island picture over a sky background,
 // and the six pictures of the piece with the piece itself.
+#include <QString>
 #include <array>
 
 class QLabel;
 class QWidget;
 
 // Gives the screen the sky colour and puts the island picture (9660 × 7320
-// twips, stretched from AppPath/Morepo1.bmp) at the back; without the file
-// the sky alone shows.
+// twips, stretched from the shipped Morepo1.bmp, decoded once for all screens) at
+// the back; without the file the sky alone shows.
 QLabel *MakeIsland(QWidget *screen);
 
-// The hidden pictures Img_Pic(0)..(5), one per stretch of the island.
+// Begins to decode the island of the folder of shipped files on a thread of
+// its own, so the first screen finds it ready when the start has read its
+// files and set up its fonts.
+void StartIslandForFirstScreen(const QString &shippedFolder);
+
+// The hidden pictures Img_Pic(0)..(5), one per stretch of the island, each
+// drawn the first time the piece takes it.
 std::array<QLabel *, 6> MakePiecePictures(QWidget *screen);
 // The hidden piece Img_Disp, 480 × 480 twips.
 QLabel *MakePiece(QWidget *screen);

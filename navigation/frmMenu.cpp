@@ -48,7 +48,6 @@ QPushButton *MenuButton(QWidget *parent, const char *name, const QString &captio
 frmMenu::frmMenu()
 {
     setObjectName(QStringLiteral("frmMenu"));
-    Img_Island = MakeIsland(this);
 
     lblTitle = MenuLabel(this, "lblTitle", QStringLiteral("もれぽになれるかな!?"), 360, 120, 26,
                          QColor(0, 0, 160), true);
@@ -74,6 +73,9 @@ frmMenu::frmMenu()
     cmdEnd = MenuButton(this, "cmdEnd", QStringLiteral("おわり"), QStringLiteral("もれぽをおわりにします"),
                         7560, 5280, 1920, 720, 15);
 
+    // Taken after the texts, whose fonts are set up meanwhile at start while
+    // the island is decoded on another thread; it lies at the back all the same.
+    Img_Island = MakeIsland(this);
     Img_Pic = MakePiecePictures(this);
     Img_Disp = MakePiece(this);
 

@@ -1,19 +1,23 @@
 #include "problems/GapRow.h"
 
 #include "core/AppState.h"
+#include "problems/generators/Generators.h"
 
 GapRowTexts GapRow(int count, int firstGap, int secondGap, int direction, int start)
 {
     GapRowTexts row;
+    row.numbers.reserve(qMax(0, count));
+    row.question.reserve(qMax(0, count) * 5);  // up to three digits and two spaces a cell
     for (int k = 1; k <= count; ++k) {
         const int v = direction == 0 ? start + (k - 1) : start - (k - 1);
         row.numbers.append(v);
-        const QString digits = QString::number(v);
+        const QString digits = Digits(v);
         if (k == firstGap || k == secondGap) {
             (k == firstGap ? row.correct1 : row.correct2) = digits;
-            row.question += QStringLiteral("□  ");
+            row.question += QStringView(u"□  ");
         } else {
-            row.question += digits + QStringLiteral("  ");
+            row.question += digits;
+            row.question += QLatin1String("  ");
         }
     }
     return row;

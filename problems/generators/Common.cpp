@@ -1,11 +1,16 @@
 // What every generator shares: the draw, numbers as text, the object table,
 // counter words, and the table that finds a kind's generator.
+
+// Texts put together with + are built in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "problems/generators/Generators.h"
 
 #include "core/AppState.h"
 #include "core/Services.h"
 #include "problems/generators/Families.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -37,27 +42,46 @@ Generator FindGenerator(int kind)
     return nullptr;
 }
 
-const char16_t *const ObjectNames[] = {
-    u"りんご", u"みかん", u"レモン", u"いちご", u"ケーキ", u"ドーナツ", u"アイス",
-    u"プリン", u"バナナ", u"えんぴつ", u"うさぎ", u"ひよこ", u"ねこ",
-};
+// The texts the generators put together most often, made once: a copy of a
+// QString shares its characters, so a problem costs no allocation for them.
+const QString &ObjectNameText(int i)
+{
+    static const QString names[] = {
+        QStringLiteral("りんご"), QStringLiteral("みかん"), QStringLiteral("レモン"), QStringLiteral("いちご"),
+        QStringLiteral("ケーキ"), QStringLiteral("ドーナツ"), QStringLiteral("アイス"), QStringLiteral("プリン"),
+        QStringLiteral("バナナ"), QStringLiteral("えんぴつ"), QStringLiteral("うさぎ"), QStringLiteral("ひよこ"),
+        QStringLiteral("ねこ"),
+    };
+    return names[i];
+}
+
+const QString &SmallNumberText(int n)
+{
+    static const auto numbers = [] {
+        std::array<QString, 101> texts;
+        for (int i = 0; i <= 100; ++i)
+            texts[i] = QString::number(i);
+        return texts;
+    }();
+    return numbers[n];
+}
 
 // The sound of a counter changes with the last digit: 1, 6, 8, 10 take the
 // p-sound, 3 the b-sound; zero itself keeps the plain form.
-QString SoundedCounter(int n, const char16_t *plain, const char16_t *p, const char16_t *b)
+QString SoundedCounter(int n, const QString &plain, const QString &p, const QString &b)
 {
     if (n == 0)
-        return QString::fromUtf16(plain);
+        return plain;
     switch (std::abs(n % 10)) {
     case 0:
     case 1:
     case 6:
     case 8:
-        return QString::fromUtf16(p);
+        return p;
     case 3:
-        return QString::fromUtf16(b);
+        return b;
     default:
-        return QString::fromUtf16(plain);
+        return plain;
     }
 }
 
@@ -87,7 +111,7 @@ int Draw(int k, int m)
 
 QString Digits(int n)
 {
-    return QString::number(n);
+    return n >= 0 && n <= 100 ? SmallNumberText(n) : QString::number(n);
 }
 
 QString WideDigits(int n)
@@ -104,7 +128,7 @@ QString ObjectName(int i)
 {
     if (i < 0 || i > 12)
         return {};
-    return QString::fromUtf16(ObjectNames[i]);
+    return ObjectNameText(i);
 }
 
 QString CounterWord(int i, int n)
@@ -112,11 +136,11 @@ QString CounterWord(int i, int n)
     if (i >= 0 && i <= 7)
         return QStringLiteral("こ");
     if (i == 8 || i == 9)
-        return SoundedCounter(n, u"ほん", u"ぽん", u"ぼん");
+        return SoundedCounter(n, QStringLiteral("ほん"), QStringLiteral("ぽん"), QStringLiteral("ぼん"));
     if (i == 10 || i == 11)
         return QStringLiteral("わ");
     if (i == 12)
-        return SoundedCounter(n, u"ひき", u"ぴき", u"びき");
+        return SoundedCounter(n, QStringLiteral("ひき"), QStringLiteral("ぴき"), QStringLiteral("びき"));
     return {};
 }
 

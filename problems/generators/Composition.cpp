@@ -1,6 +1,10 @@
 // Number composition and picture sums: kinds 9 (how many more make 10),
 // 10 (a number and its part), 11 (together), 12 (left), 13 (how many more)
 // and 14 (a teen number and its part).
+
+// Texts put together with + are built in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 

@@ -1,5 +1,9 @@
 // Counting and comparing: kinds 1, 3 (how many), 2, 4 (apples or mandarins)
 // and 5, 15, 23 (the largest of three numbers).
+
+// Texts put together with + are built in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 

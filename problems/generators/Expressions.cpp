@@ -1,5 +1,9 @@
 // Building expressions: kinds 18 to 21 (one-step stories of addition and
 // subtraction) and 22 (three numbers, two steps).
+
+// Texts put together with + are built in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 #include "problems/generators/Sentences.h"

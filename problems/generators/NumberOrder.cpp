@@ -1,5 +1,9 @@
 // Number order: kinds 6, 17, 25 (a run to put in order), 8, 16, 24 (a run
 // with two gaps) and 7 (at which place an object stands).
+
+// Texts put together with + are built in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 

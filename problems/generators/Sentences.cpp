@@ -1,4 +1,8 @@
 // The story pieces of the expression kinds.
+
+// Texts put together with + are built in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "problems/generators/Sentences.h"
 
 #include "problems/generators/Generators.h"
@@ -125,6 +129,6 @@ QString OpeningSentence(int n, int i)
 QString TwoStepSentence(int pattern, int a, int b, int i)
 {
     const Phrases p = ChoosePhrases(pattern, i);
-    return Digits(a) + CounterWord(i, a) + QString::fromUtf16(p.first) + Digits(b) + CounterWord(i, b)
-           + QString::fromUtf16(p.second) + HowManyQuestion(i);
+    return Digits(a) + CounterWord(i, a) + QStringView(p.first) + Digits(b) + CounterWord(i, b)
+           + QStringView(p.second) + HowManyQuestion(i);
 }

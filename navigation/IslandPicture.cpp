@@ -1,0 +1,167 @@
+#include "navigation/IslandPicture.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <future>
+
+namespace {
+
+struct BmpLayout {
+    qint64 pixels = 0;  // offset of the first stored row
+    int width = 0;
+    int height = 0;
+    bool bottomUp = true;
+    qint64 stride = 0;  // bytes a row, padded to 4
+};
+
+// The header of an uncompressed 24-bit BMP; false for any other file.
+bool ReadBmpLayout(QFile &file, BmpLayout *layout)
+{
+    const QByteArray head = file.read(54);
+    if (head.size() < 54 || !head.startsWith("BM"))
+        return false;
+    const auto u32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    const auto i32 = [&head](int at) { return qFromLittleEndian<qint32>(head.constData() + at); };
+    const auto u16 = [&head](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
+    if (u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0)
+        return false;
+    layout->pixels = u32(10);
+    layout->width = i32(18);
+    layout->height = i32(22) < 0 ? -i32(22) : i32(22);
+    layout->bottomUp = i32(22) > 0;
+    layout->stride = (qint64(layout->width) * 3 + 3) & ~qint64(3);
+    return layout->width > 0 && layout->height > 0 && layout->width <= 32768 && layout->height <= 32768
+           && layout->pixels + layout->stride * layout->height <= file.size();
+}
+
+// Source rows [first, first + count) as RGB32, read in one piece.
+QImage ReadRows(QFile &file, const BmpLayout &bmp, int first, int count)
+{
+    const int lowestStored = bmp.bottomUp ? bmp.height - (first + count) : first;
+    if (!file.seek(bmp.pixels + qint64(lowestStored) * bmp.stride))
+        return QImage();
+    const QByteArray bytes = file.read(bmp.stride * count);
+    if (bytes.size() != bmp.stride * count)
+        return QImage();
+    QImage rows(bmp.width, count, QImage::Format_RGB32);
+    for (int r = 0; r < count; ++r) {
+        const int stored = bmp.bottomUp ? count - 1 - r : r;
+        const auto *in = reinterpret_cast<const uchar *>(bytes.constData() + stored * bmp.stride);
+        auto *out = reinterpret_cast<QRgb *>(rows.scanLine(r));
+        for (int x = 0; x < bmp.width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return rows;
+}
+
+// The smooth scaling gives each target row from its own k source rows when the
+// height shrinks by a whole factor k, so strips scaled one by one make the
+// very picture the whole image would.
+QImage ReadBmpInStrips(QFile &file, const BmpLayout &bmp, QSize target)
+{
+    const int k = bmp.height / target.height();
+    QImage result(target, QImage::Format_RGB32);
+    constexpr int StripRows = 16;  // target rows a strip
+    for (int y = 0; y < target.height(); y += StripRows) {
+        const int n = qMin(StripRows, target.height() - y);
+        const QImage rows = ReadRows(file, bmp, y * k, n * k);
+        if (rows.isNull())
+            return QImage();
+        const QImage strip = rows.scaled(target.width(), n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        for (int r = 0; r < n; ++r)
+            memcpy(result.scanLine(y + r), strip.constScanLine(r), size_t(result.bytesPerLine()));
+    }
+    return result;
+}
+
+}  // namespace
+
+QImage ReadStretched(const QString &path, QSize pixelSize)
+{
+    if (pixelSize.isEmpty())
+        return QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    BmpLayout bmp;
+    if (ReadBmpLayout(file, &bmp) && bmp.height % pixelSize.height() == 0)
+        return ReadBmpInStrips(file, bmp, pixelSize);
+    file.close();
+    const QImage whole = QImageReader(path).read();
+    if (whole.isNull())
+        return QImage();
+    return whole.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+namespace {
+
+struct Started {
+    QString path;
+    QSize pixelSize;
+    std::future<QImage> image;
+};
+
+Started &StartedDecode()
+{
+    static Started started;
+    return started;
+}
+
+// The image decoded ahead for this file and size, if one was started.
+QImage TakeStarted(const QString &path, QSize pixelSize)
+{
+    Started &started = StartedDecode();
+    if (!started.image.valid() || started.path != path || started.pixelSize != pixelSize)
+        return QImage();
+    QImage image = started.image.get();
+    started = {};
+    return image;
+}
+
+}  // namespace
+
+void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr)
+{
+    const QSize pixelSize = logicalSize * dpr;
+    StartedDecode() = {path, pixelSize, std::async(std::launch::async, [path, pixelSize] {
+                           return ReadStretched(path, pixelSize);
+                       })};
+}
+
+QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
+{
+    struct Kept {
+        QString path;
+        QDateTime modified;
+        qint64 bytes = -1;
+        QSize size;
+        QPixmap pixmap;
+    };
+    static Kept kept;
+    static const bool clearedAtEnd = [] {
+        qAddPostRoutine([] { kept = {}; });  // the pixmap goes before the application does
+        return true;
+    }();
+    Q_UNUSED(clearedAtEnd);
+    const QFileInfo info(path);
+    const QSize pixelSize = logicalSize * dpr;
+    if (kept.path == path && kept.modified == info.lastModified() && kept.bytes == info.size()
+        && kept.size == pixelSize && !kept.pixmap.isNull() && kept.pixmap.devicePixelRatio() == dpr)
+        return kept.pixmap;
+    QImage image = TakeStarted(path, pixelSize);
+    if (image.isNull())
+        image = ReadStretched(path, pixelSize);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    if (pixmap.isNull())
+        return QPixmap();
+    pixmap.setDevicePixelRatio(dpr);
+    kept = {path, info.lastModified(), info.size(), pixelSize, pixmap};
+    return pixmap;
+}
