@@ -72,7 +72,10 @@ QString FromCp932(const QByteArray &bytes)
         const QByteArray unit = bytes.mid(i, n);
         const QString one = decoder.decode(unit);
         const bool lone = n == 1 && b >= 0x80 && !(b >= 0xA1 && b <= 0xDF);  // no single-byte character
-        if (decoder.hasError() || lone || one.size() != 1 || (one[0] == QChar(0x1A) && b != 0x1A)) {
+        // ICU's substitute is 0x1A, so a real 0x1A byte reads as an error: below 0x80 every byte is a character.
+        const bool failed = b < 0x80 ? one.size() != 1
+                                     : decoder.hasError() || lone || one.size() != 1 || one[0] == QChar(0x1A);
+        if (failed) {
             text += QChar::ReplacementCharacter;
             decoder.resetState();
         } else {
