@@ -2,12 +2,13 @@
 # Sets up, builds and runs もれぽ１ on Debian 12.
 #   ./morepo.sh run    install what is missing, build, start the program
 #   ./morepo.sh test   install what is missing, build, run every test headless
-#                      (a normal build, then one with AddressSanitizer and UBSan)
+#                      (a normal build, then one with AddressSanitizer and UBSan),
+#                      then each fuzz target of the loaders for a few seconds
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
-          libgl-dev fonts-ipafont-gothic)
+          libgl-dev fonts-ipafont-gothic clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -27,6 +28,11 @@ build() {  # build <dir> [cmake options...]
   cmake --build "$dir"
 }
 
+fuzz_briefly() {  # the loaders' libFuzzer targets, in their own clang build, a few seconds each
+  build build-fuzz -DMOREPO_FUZZ=ON
+  fuzz/run.sh build-fuzz 5
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -39,6 +45,7 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure
+    fuzz_briefly
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -63,6 +63,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
         if (it.value() > 1)
             std::abort();
-    LoadData();
     return 0;
 }

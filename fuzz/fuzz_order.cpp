@@ -1,19 +1,14 @@
-// The order of kinds: at most 25 entries are read from any bytes, and what was
-// read can be encoded again.
-#include "core/AppState.h"
+// The order file's bytes: at most 25 whole records, each decoded and kept as read.
 #include "core/DataFiles.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzRecords.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Fuzz::Setup();
-    Fuzz::ResetState();
-    Fuzz::Write(Fuzz::ProgramDir() + QStringLiteral("/Order1.dat"), Fuzz::Bytes(data, size));
-    LoadData();
-    for (int i = 1; i <= 25; ++i)
-        if (EncodeOrder(App().KindOrder[i]).size() != OrderRecordLength)
+    for (const QByteArray &bytes : WholeRecords(Fuzz::Bytes(data, size), OrderRecordLength, 25))
+        if (EncodeOrder(DecodeOrder(bytes)) != bytes)
             std::abort();
     return 0;
 }

@@ -1,13 +1,16 @@
-// The places file of the island: at most 25 places are read from any bytes.
-#include "core/AppState.h"
+// The places file's bytes: at most 25 whole records, each decoded.
 #include "core/DataFiles.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzRecords.h"
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Fuzz::Setup();
-    Fuzz::ResetState();
-    Fuzz::Write(Fuzz::ProgramDir() + QStringLiteral("/place1.dat"), Fuzz::Bytes(data, size));
-    LoadData();
+    const QByteArray file = Fuzz::Bytes(data, size);
+    const QList<QByteArray> records = WholeRecords(file, PlaceRecordLength, 25);
+    for (const QByteArray &bytes : records)
+        if (EncodePlace(DecodePlace(bytes)) != bytes)  // every field is kept as read
+            std::abort();
     return 0;
 }

@@ -42,6 +42,9 @@ def main():
     put("history", "lap", b"".join(history(1, k, -1) for k in range(1, 26)) + history(1, 1, 0))
     put("history", "mixed", history(2, 5, -1) + history(2, 7, 0) + history(1, 1, -1) + history(3, 2, -1))
     put("history", "torn", history(1, 1, -1) + history(1, 2, -1)[:11])
+    for name in ("lap", "mixed", "torn"):  # the recount reads the same files
+        with open(os.path.join(ROOT, "history", name), "rb") as f:
+            put("recount", name, f.read())
 
     data = os.path.join(os.path.dirname(ROOT), "..", "data")
     for name, target in (("place1.dat", "places"), ("Order1.dat", "order")):
