@@ -8,6 +8,7 @@
 #include "settings/PlayerNames.h"
 #include "tests/common/Fakes.h"
 #include "tests/crash/CrashModel.h"
+#include "tests/crash/KillSwitch.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ public:
     void Line(const QString &text)
     {
         const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
-        if (write(fd_, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        if (UncountedWrite(fd_, bytes.constData(), size_t(bytes.size())) != bytes.size())
             _exit(3);
     }
 
@@ -49,11 +50,12 @@ private:
 
 }  // namespace
 
-int RunWritingChild(const QString &programDir, unsigned seed, int nextId, int fd)
+int RunWritingChild(const QString &programDir, unsigned seed, int nextId, int fd, long killAtChange)
 {
     StartQuietly(programDir);
     Reporter report(fd);
     report.Line(QStringLiteral("R"));
+    ArmKillSwitch(killAtChange);
     std::mt19937 rng(seed);
     auto pick = [&](int low, int high) { return int(std::uniform_int_distribution<int>(low, high)(rng)); };
     AppState &app = App();

@@ -141,20 +141,35 @@ private:
             return false;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // the child keeps only its writing end
         const unsigned seed = unsigned(rng_());
+        // A third of the kills come from the child itself, just before a chosen
+        // change to the file system; the parent's kill then finds it dead.
+        const bool selfKill = std::uniform_int_distribution<int>(0, 2)(rng_) == 0;
+        const long killAt = selfKill ? std::uniform_int_distribution<long>(1, 80)(rng_) : 0;
         const pid_t pid = Spawn({QStringLiteral("run"), Prog(), QString::number(seed), QString::number(nextId_),
-                                 QString::number(fds[1])}, -1);
+                                 QString::number(fds[1]), QString::number(killAt)}, -1);
         close(fds[1]);
         QByteArray buffer;
         bool ready = false;
         QElapsedTimer clock;
         clock.start();
-        const qint64 delayUs = std::uniform_int_distribution<qint64>(0, 40000)(rng_);
-        qint64 readyAtUs = -1;
+        // Half the kills fall at any moment; the others inside a step of a
+        // chosen kind, after it began, where a write is most likely under way.
+        static const QStringList kinds{QStringLiteral("set"), QStringLiteral("end"), QStringLiteral("add"),
+                                       QStringLiteral("rename"), QStringLiteral("delete"),
+                                       QStringLiteral("order"), QStringLiteral("settings")};
+        const bool inStep = !selfKill && std::uniform_int_distribution<int>(0, 1)(rng_) == 1;
+        target_ = inStep ? kinds[std::uniform_int_distribution<int>(0, int(kinds.size()) - 1)(rng_)] : QString();
+        targetAfter_ = figures_.stepsDone + std::uniform_int_distribution<int>(0, 10)(rng_);
+        const qint64 delayUs = inStep ? std::uniform_int_distribution<qint64>(0, 3000)(rng_)
+                                      : std::uniform_int_distribution<qint64>(0, 40000)(rng_);
+        qint64 fromUs = -1;  // when the moment to wait from came (start, or the chosen step begun)
         bool exited = false;
         for (;;) {
             const qint64 nowUs = clock.nsecsElapsed() / 1000;
-            if (ready && nowUs >= readyAtUs + delayUs)
+            if (fromUs >= 0 && nowUs >= fromUs + (selfKill ? 2'000'000 : delayUs))
                 break;
+            if (ready && inStep && fromUs < 0 && nowUs > 300'000)
+                fromUs = nowUs;  // the chosen kind did not come: kill now
             if (!ready && nowUs > 30'000'000)
                 break;
             pollfd p{fds[0], POLLIN, 0};
@@ -163,11 +178,14 @@ private:
                 char chunk[4096];
                 const ssize_t n = read(fds[0], chunk, sizeof chunk);
                 if (n <= 0) {
-                    exited = true;
+                    exited = !selfKill;
                     break;
                 }
                 buffer.append(chunk, n);
-                ready = ready || Consume(buffer, &readyAtUs, nowUs);
+                bool targetBegun = false;
+                ready = Consume(buffer, &targetBegun) || ready;
+                if (fromUs < 0 && ((ready && !inStep) || targetBegun))
+                    fromUs = clock.nsecsElapsed() / 1000;
             }
         }
         kill(pid, SIGKILL);
@@ -179,7 +197,8 @@ private:
         while ((n = read(fds[0], chunk, sizeof chunk)) > 0)
             buffer.append(chunk, n);
         close(fds[0]);
-        Consume(buffer, &readyAtUs, 0);
+        bool ignored = false;
+        Consume(buffer, &ignored);
         if (exited || !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
             std::printf("writing child ended by itself (status %d)%s\n", status,
                         buffer.contains("F\n") || failedStep_ ? ", a write failed" : "");
@@ -189,7 +208,7 @@ private:
     }
 
     // Takes whole lines; true once the child said it had started.
-    bool Consume(QByteArray &buffer, qint64 *readyAtUs, qint64 nowUs)
+    bool Consume(QByteArray &buffer, bool *targetBegun)
     {
         bool ready = false;
         qsizetype end;
@@ -198,10 +217,11 @@ private:
             buffer.remove(0, end + 1);
             if (line == QLatin1String("R")) {
                 ready = true;
-                *readyAtUs = nowUs;
             } else if (line.startsWith(QLatin1String("B "))) {
                 pending_ = line.mid(2);
                 const QStringList f = pending_.split(QLatin1Char(' '));
+                if (f.value(0) == target_ && figures_.stepsDone >= targetAfter_)
+                    *targetBegun = true;
                 if (f.value(0) == QLatin1String("add"))
                     nextId_ = IdOfName(f.value(1)) % 29999 + 1;
             } else if (line == QLatin1String("D")) {
@@ -307,6 +327,8 @@ private:
     ExpectedState state_;
     QString pending_;
     int nextId_ = 1;
+    QString target_;  // the kind of step a kill waits for; empty: any moment
+    int targetAfter_ = 0;
     bool failedStep_ = false;
     Figures figures_;
 };
@@ -317,8 +339,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QLatin1String("run") && args.size() == 5)
-        return RunWritingChild(args[1], args[2].toUInt(), args[3].toInt(), args[4].toInt());
+    if (args.value(0) == QLatin1String("run") && args.size() == 6)
+        return RunWritingChild(args[1], args[2].toUInt(), args[3].toInt(), args[4].toInt(), args[5].toLong());
     if (args.value(0) == QLatin1String("start") && args.size() == 2)
         return RunStartChild(args[1]);
 
