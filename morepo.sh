@@ -3,6 +3,7 @@
 #   ./morepo.sh run    install what is missing, build, start the program
 #   ./morepo.sh test   install what is missing, build, run every test headless
 #                      (a normal build, then one with AddressSanitizer and UBSan),
+#                      then each fuzz target of the loaders for a few seconds,
 #                      and check the desktop entry, the metadata and the package
 #   ./morepo.sh package  a release build and its Debian package dist/morepo1_<version>_<arch>.deb
 #   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
@@ -12,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
-          libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils)
+          libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils clang-14 libclang-rt-14-dev)
 
 install_missing() {  # install_missing [extra packages...]
   local missing=()
@@ -104,6 +105,11 @@ stop_sound_server() {
   SOUND_PID=""
 }
 
+fuzz_briefly() {  # the loaders' libFuzzer targets, in their own clang build, a few seconds each
+  build build-fuzz -DMOREPO_FUZZ=ON
+  fuzz/run.sh build-fuzz 5
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -118,13 +124,24 @@ case "${1:-}" in
     check_package build
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure
+    fuzz_briefly
+    ;;
+  package)
+    install_missing
+    release_package
+    ;;
+  sound-bench)
+    install_missing
+    build build
+    start_sound_server
+    QT_QPA_PLATFORM=offscreen build/tests/tst_recordedsound 2>&1 | grep -E "heard|latency|SKIP" | sed 's/^.*() //'
     ;;
   bench)
     shift
     bench "$@"
     ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|package|sound-bench|bench" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,32 @@
+// The settings file: any bytes give values in their ranges, and a write of the
+// four keys over any readable file reads back as written.
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "fuzz/FuzzFolder.h"
+
+#include <QList>
+#include <QPair>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::Setup();
+    Fuzz::ResetState();
+    Fuzz::Write(Fuzz::ConfigFile(), Fuzz::Bytes(data, size));
+    LoadSettings();
+    const AppState &app = App();
+    if (app.LimitTime < 1 || app.LimitTime > 60 || app.PassMark < 60 || app.PassMark > 100
+        || app.AlarmTime < 1 || app.AlarmTime > 100 || app.AnswerTiming < 1 || app.AnswerTiming > 3)
+        std::abort();
+
+    const QList<QPair<QString, QString>> values = {{QStringLiteral("LimitTime"), QStringLiteral("17")},
+                                                   {QStringLiteral("ChallengeMark1"), QStringLiteral("90")},
+                                                   {QStringLiteral("AlarmTime"), QStringLiteral("45")},
+                                                   {QStringLiteral("AnswerTiming"), QStringLiteral(" 3")}};
+    if (WriteSettings(values)) {
+        for (const auto &[key, value] : values)
+            if (ReadSetting(key, QString()) != value.trimmed())
+                std::abort();
+    }
+    return 0;
+}
