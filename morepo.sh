@@ -37,9 +37,11 @@ bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, 
   ./build-bench/morepo-bench "$@"
 }
 
-build() {  # build <dir> [cmake options...]
+build() {  # build <dir> [cmake options...]; through ccache where it is installed
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
@@ -63,10 +65,8 @@ check_package() {  # check_package <build-dir>: validators and lintian on the pa
 }
 
 release_package() {  # a release build of the program alone (hardened as Debian builds are), then its .deb
-  local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   build build-package -DCMAKE_BUILD_TYPE=Release -DMOREPO_DEVELOPER_TARGETS=OFF -DMOREPO_WERROR=ON \
-    "${launcher[@]}" -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
+    -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
     -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
   make_package build-package
 }

@@ -28,7 +28,7 @@ namespace {
 struct Options {
     int kills = 50;
     unsigned seed = 1;
-    bool leftoversFail = false;
+    bool leftoversFail = true;  // the start tidies every provably stale file
     QString keep;  // where the folders of failures are copied
 };
 
@@ -73,8 +73,7 @@ public:
                     qsizetype(figures_.leftovers.size()),
                     figures_.leftovers.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + QStringList(figures_.leftovers.values()).join(QLatin1Char(' ')) + QLatin1Char(')')));
         if (!figures_.leftovers.isEmpty() && !options_.leftoversFail)
-            std::printf("EXPECTED FAILURE: temporary or journal files were left after a start; they are "
-                        "counted, not failed, until the start cleans them up (--leftovers fail)\n");
+            std::printf("temporary or journal files were left after a start (counted, not failed: --leftovers report)\n");
         const bool failed = figures_.failures > 0 || (options_.leftoversFail && !figures_.leftovers.isEmpty());
         std::printf("%s\n", failed ? "FAIL" : "PASS");
         return failed ? 1 : 0;
