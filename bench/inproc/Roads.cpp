@@ -168,6 +168,7 @@ std::vector<Step> LapRoad()
              app.CurrentName = app.Players[1].Name;
              app.Players[1].Position = 0;
              app.Players[1].Laps = 1;
+             app.CurrentKind = 25;  // a lap is the pass of the last kind
              app.MapPhase = 2;
              return MsToFrame([] { ShowScreen(QStringLiteral("frmMap"), Shown(QStringLiteral("frmMenu"))); });
          }},
