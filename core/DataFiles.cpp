@@ -377,16 +377,9 @@ void LoadKindOrder()
     const QList<QByteArray> raw = SplitRecords(bytes, OrderRecordLength, 25);
     for (int i = 0; i < raw.size(); ++i)
         app.KindOrder[i + 1] = DecodeOrder(raw[i]);
-    QList<int> kinds;
-    for (int i = 1; i <= 25; ++i)
-        kinds.append(app.KindOrder[i].Kind);
-    std::sort(kinds.begin(), kinds.end());
-    for (int i = 0; i < 25; ++i)
-        if (kinds[i] != i + 1) {
-            Note(QStringLiteral("出題順のファイル（Order1.dat）を正しく読み込めませんでした。"
-                                "れんしゅうの一覧には読めた問題だけを出します。ファイルはそのまま残してあります。"));
-            return;
-        }
+    if (!IsEveryKindOnce(app.KindOrder))
+        Note(QStringLiteral("出題順のファイル（Order1.dat）を正しく読み込めませんでした。"
+                            "れんしゅうの一覧には読めた問題だけを出します。ファイルはそのまま残してあります。"));
 }
 
 }  // namespace
@@ -523,6 +516,18 @@ QByteArray EncodePlayerTable(const std::array<PlayerRecord, 6> &players, int cou
 bool SaveKindOrder()
 {
     return SaveKindOrder(App().KindOrder);
+}
+
+bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order)
+{
+    QList<int> kinds;
+    for (int i = 1; i <= 25; ++i)
+        kinds.append(order[i].Kind);
+    std::sort(kinds.begin(), kinds.end());
+    for (int i = 0; i < 25; ++i)
+        if (kinds[i] != i + 1)
+            return false;
+    return true;
 }
 
 bool SaveKindOrder(const std::array<OrderRecord, 26> &order)

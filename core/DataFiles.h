@@ -68,5 +68,7 @@ bool SavePlayers();
 // Writes the given table in place of the players file (temporary file and
 // rename); refused when the players file could not be read at start.
 bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count);
+// Whether entries 1..25 hold every kind exactly once; a damaged order is never written back.
+bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order);
 bool SaveKindOrder();
 bool SaveKindOrder(const std::array<OrderRecord, 26> &order);

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
-#include <numeric>
 
 QString frmSettei::OrderEntry(int kind)
 {
@@ -106,17 +105,11 @@ void frmSettei::cmdApplyOrder_Click()
 {
     AppState &app = App();
     std::array<OrderRecord, 26> order = app.KindOrder;
-    QList<int> kinds;
-    for (int i = 0; i < 25 && i < lstOrder->count(); ++i) {
+    for (int i = 0; i < 25 && i < lstOrder->count(); ++i)
         order[i + 1].Kind = qint16(lstOrder->item(i)->text().right(2).toInt());
-        kinds.append(order[i + 1].Kind);
-    }
-    std::sort(kinds.begin(), kinds.end());
-    QList<int> every(25);
-    std::iota(every.begin(), every.end(), 1);
     // An order file read damaged would be written back damaged: the practice
     // list would lose kinds for good.
-    if (kinds != every) {
+    if (!IsEveryKindOnce(order)) {
         ShowMessage(this, QStringLiteral("出題順のファイル（Order1.dat）が正しく読み込めなかったため、"
                                          "出題順を変更できません。"));
         return;
