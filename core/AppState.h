@@ -1,5 +1,6 @@
 #pragma once
-// The one program-wide state record: screens talk to each other only through it.
+// The one program-wide state record: the settings, the players and what the
+// next screen is to do. The running set of problems is study/StudySet.
 #include "core/Records.h"
 
 #include <QDateTime>
@@ -28,19 +29,7 @@ struct AppState {
     qint16 CurrentKind = 0;
     QString VersionText;
     QString CurrentName;
-    // The problem slots; index 0 is never used so the tables read 1-based.
-    std::array<std::array<qint16, 11>, 6> SlotNumbers{};  // [i 1..5][n 1..10]
-    std::array<QString, 11> SlotQuestion;
-    std::array<qint16, 11> SlotKind{};
-    std::array<std::array<QString, 11>, 3> SlotHint;     // [i 1..2][n]
-    std::array<std::array<QString, 11>, 3> SlotGiven;
-    std::array<std::array<QString, 11>, 3> SlotCorrect;
-    std::array<qint16, 11> SlotResult{};
     QDateTime UseStartTime;
-    QTime StudyStartTime;
-    qint16 ElapsedSeconds = 0;
-    qint16 AnsweredCount = 0;
-    qint16 CorrectCount = 0;
     qint16 CurrentMode = 0;
     qint16 ReviewMode = 0;
     qint16 DebugMode = 0;
@@ -48,12 +37,6 @@ struct AppState {
     std::array<PlaceRecord, 26> Places{};   // 1..25
     std::array<PlayerRecord, 6> Players{};  // 1..5
     std::array<OrderRecord, 26> KindOrder{}; // 1..25
-    qint16 ProblemNo = 0;
-    qint16 LastDraw1 = 0;
-    qint16 LastDraw2 = 0;
-    qint16 LastDraw3 = 0;
-    qint16 LastDraw4 = 0;
-    qint16 LastDraw5 = 0;
     // Set when the players file existed but could not be read at start: saving
     // then would replace every name with whatever little was read.
     bool PlayersUnreadable = false;

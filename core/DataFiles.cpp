@@ -428,38 +428,26 @@ void LoadData()
     }
 }
 
-bool SaveHistory(qint16 result)
+bool SaveHistory(const HistoryRecord &h)
 {
     AppState &app = App();
     PlayerRecord p = app.Players[app.CurrentPlayer];
-    const bool test = app.CurrentMode == 1;
+    const bool test = h.Mode == 1;
     if (test)
         p.TestsTaken = Saturated(p.TestsTaken);
     else
         p.PracticeTaken = Saturated(p.PracticeTaken);
-
-    HistoryRecord h;
-    h.Mode = test ? 1 : 2;
-    h.Kind = app.CurrentKind;
-    h.Stamp = Services::clock().now().toString(QStringLiteral("yyyyMMdd HHmmss")) + QLatin1Char(' ');
-    h.ProblemCount = 10;
-    h.Answered = app.AnsweredCount;
-    h.Correct = app.CorrectCount;
-    h.Seconds = app.ElapsedSeconds;
-    if (result == True) {
+    if (h.Passed == True) {
         if (test) {
-            p.Position = app.CurrentKind;
+            p.Position = h.Kind;
             p.TestsPassed = Saturated(p.TestsPassed);
-            if (app.CurrentKind == 25) {
+            if (h.Kind == KindCount) {
                 p.Laps = Saturated(p.Laps);
                 p.Position = 0;
             }
         } else {
             p.PracticePassed = Saturated(p.PracticePassed);
         }
-        h.Passed = True;
-    } else {
-        h.Passed = False;
     }
 
     // Appended after the last whole record, so no stored record is ever
@@ -479,18 +467,6 @@ bool SaveHistory(qint16 result)
         return false;
     app.Players[app.CurrentPlayer] = p;
     return true;
-}
-
-QString HistoryNotSavedText()
-{
-    const AppState &app = App();
-    const QString name = TrimSpaces(app.Players[app.CurrentPlayer].Name);
-    return QStringLiteral("%1さんの%2（%3）のけっかを、記録ファイル（Kiroku1%4.dat）に保存できませんでした。"
-                          "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
-                          "確かめてください。")
-        .arg(name, app.CurrentMode == 1 ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"),
-             KindTitle(app.CurrentKind).trimmed())
-        .arg(app.CurrentPlayer - 1);
 }
 
 bool SavePlayers()

@@ -59,11 +59,9 @@ struct HistoryCheck {
     int damaged = 0;   // records skipped as damaged
 };
 HistoryCheck RecountPlayer(int index);
-// Appends the running set to the player's history and makes it durable; the
-// tallies in Players move only then. False when it was not stored.
-bool SaveHistory(qint16 result);
-// What the guardian reads when SaveHistory returned false.
-QString HistoryNotSavedText();
+// Appends a set's record to the current player's history and makes it
+// durable; the tallies in Players move only then. False when it was not stored.
+bool SaveHistory(const HistoryRecord &record);
 bool SavePlayers();
 // Writes the given table in place of the players file (temporary file and
 // rename); refused when the players file could not be read at start.

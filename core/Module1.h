@@ -7,5 +7,3 @@ void PauseStep();   // 0.15 s, no event runs meanwhile
 void Pause(int n);  // n + 1 steps, letting pending events run after each
 void LetEventsRun();  // lets pending events run, as the places that allow clicks mid-work do
 QString MinuteSuffix(int minutes);
-QString KindTitle(int kind);
-void ResetSlots();

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+// Kinds are numbered 1..KindCount; passing the last one's test ends a lap.
+constexpr int KindCount = 25;
+
 struct PlayerRecord {
     qint16 Reserved = 0;
     qint16 Laps = 0;

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Layout.h"
 #include "core/Module1.h"
+#include "study/Kinds.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
 
@@ -67,7 +68,7 @@ void frmRenshu::ShowPage(int page)
         lblMondai[i]->setText(QString::number(n));
         cmdMondai[i]->setText(KindTitle(kind));
         // An entry that names no kind has no title and no set to start.
-        cmdMondai[i]->setEnabled(kind >= 1 && kind <= 25);
+        cmdMondai[i]->setEnabled(IsKind(kind));
         lblMondai[i]->setVisible(true);
         cmdMondai[i]->setVisible(true);
     }

@@ -3,20 +3,22 @@
 #include "problems/frmMondai1.h"
 
 #include "core/AppState.h"
-#include "core/DataFiles.h"
 #include "core/Module1.h"
 #include "core/Navigator.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
+#include "study/StudySet.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 bool frmMondai1::AnswerIsRight() const
 {
-    const AppState &app = App();
-    const int n = app.ProblemNo;
-    return AnswerText(1) == app.SlotCorrect[1][n] && AnswerText(2) == app.SlotCorrect[2][n];
+    const StudySet &set = CurrentSet();
+    Answer answer;
+    answer.part(1) = AnswerText(1);
+    answer.part(2) = AnswerText(2);
+    return IsRight(set.problem(set.current()), answer);
 }
 
 void frmMondai1::UpdateCheckButton()
@@ -24,15 +26,16 @@ void frmMondai1::UpdateCheckButton()
     const AppState &app = App();
     if (app.ReviewMode == True)
         return;
-    const int n = app.ProblemNo;
-    if (n < 1 || n > 10)
+    const StudySet &set = CurrentSet();
+    const int n = set.current();
+    if (!StudySet::IsInSet(n))
         return;
     if (AnswerChecked[n] == True) {
         cmdAwase->hide();
         lbl_maru->hide();
         return;
     }
-    if (app.AnswerTiming == 1 || (app.AnswerTiming == 2 && app.CurrentMode == 2)) {
+    if (app.AnswerTiming == 1 || (app.AnswerTiming == 2 && set.mode() == 2)) {
         cmdAwase->show();
         cmdAwase->setEnabled(true);
     } else {
@@ -42,11 +45,12 @@ void frmMondai1::UpdateCheckButton()
 
 void frmMondai1::cmdAwase_Click()
 {
-    AppState &app = App();
+    const AppState &app = App();
+    const StudySet &set = CurrentSet();
     const QString wrongText = QStringLiteral("まちがいです。\nもういちどやりなおしてください。");
     if (app.ReviewMode != True) {
-        const int n = app.ProblemNo;
-        if (n < 1 || n > 10)
+        const int n = set.current();
+        if (!StudySet::IsInSet(n))
             return;
         if (!AnswerIsRight()) {
             ShowMessage(this, wrongText);
@@ -64,9 +68,9 @@ void frmMondai1::cmdAwase_Click()
     // skip a problem, or end the review twice and store its record twice.
     if (reviewWaiting_)
         return;
-    if (app.ProblemNo > 10)
+    if (set.current() > StudySet::Size)
         return;
-    if (app.ProblemNo != 0) {
+    if (set.current() != 0) {
         if (!AnswerIsRight()) {
             ShowMessage(this, wrongText);
             cmdClear_Click();
@@ -87,37 +91,38 @@ void frmMondai1::cmdAwase_Click()
 
 void frmMondai1::GoToNextReviewProblem()
 {
-    AppState &app = App();
+    StudySet &set = CurrentSet();
     ClearProblem();
-    int n = app.ProblemNo + 1;
-    while (n <= 10 && app.SlotResult[n] != 0)
+    int n = set.current() + 1;
+    while (n <= StudySet::Size && set.markedRight(n))
         ++n;
-    app.ProblemNo = qint16(n);
-    if (n > 10) {
+    set.setCurrent(n);
+    if (n > StudySet::Size) {
         EndReview();
         return;
     }
     SetCaption(lblkotae, QString());
     lbl_maru->hide();
-    if (!MakeProblem(app.SlotKind[n]))
+    if (!MakeProblem(set.problem(n).kind))
         return;
-    SetCaption(lbl_setsumei, app.SlotHint[1][n]);
+    SetCaption(lbl_setsumei, set.problem(n).hint(1));
     SetCaption(lblmondaisu, QString::number(n));
 }
 
 void frmMondai1::EndReview()
 {
-    AppState &app = App();
+    StudySet &set = CurrentSet();
     ShowMessage(this, QStringLiteral("ふくしゅうはおわりです。"));
-    if (app.CurrentPassMark > app.CorrectCount * 10) {
+    // A failed set was stored before its review.
+    if (!set.passed()) {
         LeaveToMenu();
         return;
     }
     // A set that could not be stored is told, and the child goes on all the same.
-    if (!SaveHistory(True))
-        ShowMessage(this, HistoryNotSavedText());
-    if (app.CurrentMode == 1) {
-        app.MapPhase = 2;
+    if (!set.store(true))
+        ShowMessage(this, set.notStoredText());
+    if (set.isTest()) {
+        App().MapPhase = 2;
         OpenMap();
     } else {
         LeaveToMenu();

@@ -9,8 +9,8 @@
 #include "core/Pictures.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
-
-#include "problems/KindGroups.h"
+#include "study/Kinds.h"
+#include "study/StudySet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,17 +22,21 @@ QString DigitSound(int digit)
     return QString::number(digit) + QStringLiteral(".wav");
 }
 
-// The kind of the problem on the screen, 0 before the start and after the end.
+// The problem on the screen; an empty one before the start and after the end.
+const Problem &ShownProblem()
+{
+    const StudySet &set = CurrentSet();
+    return set.problem(set.current());
+}
+
 int ShownKind()
 {
-    const AppState &app = App();
-    return app.ProblemNo >= 1 && app.ProblemNo <= 10 ? app.SlotKind[app.ProblemNo] : 0;
+    return ShownProblem().kind;
 }
 
 bool SetStarted()
 {
-    const int n = App().ProblemNo;
-    return n >= 1 && n <= 10;
+    return StudySet::IsInSet(CurrentSet().current());
 }
 
 QPushButton *PictureButton(QWidget *parent, const QString &name, const QString &picture, const QString &accessible,
@@ -121,12 +125,11 @@ void frmMondai1::cmdNum_Click(int digit)
 
 void frmMondai1::ShowAnswerPictures(int count)
 {
-    const AppState &app = App();
-    const int n = app.ProblemNo;
-    const int kind = app.SlotKind[n];
-    const int shown = app.SlotNumbers[1][n] + app.SlotNumbers[2][n];
-    // Rows of five to the right of the problem; the stories' rows start higher.
-    const int firstTop = kind <= 10 ? 3140 : 2640;
+    const Problem &problem = ShownProblem();
+    const KindTraits &traits = Traits(problem.kind);
+    const int shown = problem.number(1) + problem.number(2);
+    // Rows of five to the right of the problem.
+    const int firstTop = traits.answerPicturesTop;
     for (int j = 1; j <= count; ++j) {
         QLabel *picture = Image2.Load(shown + j);
         if (!picture)
@@ -135,7 +138,7 @@ void frmMondai1::ShowAnswerPictures(int count)
         MoveTwips(picture, 6180 + column * 465, j <= 5 ? firstTop : firstTop + 500);
         picture->show();
     }
-    if (kind == 13) {
+    if (traits.words == GroupWords::MoreThan) {
         SetCaption(lbl_detail[6], QStringLiteral("おおい"));
         MoveTwips(lbl_detail[6], 7800, 3640);
     }
@@ -212,11 +215,10 @@ QLabel *frmMondai1::CursorPlace() const
 
 void frmMondai1::MoveCursor(int step)
 {
-    const AppState &app = App();
     const KindGroup group = Traits(ShownKind()).group;
     qint16 cell = CursorCell;
     if (group == KindGroup::OrderCells) {
-        const int cells = app.SlotNumbers[1][app.ProblemNo];
+        const int cells = ShownProblem().number(1);
         if (step > 0 && cell < cells)
             ++cell;
         else if (step < 0 && cell > 1)
@@ -244,12 +246,11 @@ void frmMondai1::cmdLeft_Click() { MoveCursor(-1); }
 
 void frmMondai1::cmdClear_Click()
 {
-    const AppState &app = App();
-    const int n = app.ProblemNo;
-    const int kind = ShownKind();
+    const Problem &problem = ShownProblem();
+    const int kind = problem.kind;
     if (kind != 0) {
-        const int first = app.SlotNumbers[1][n];
-        const int second = app.SlotNumbers[2][n];
+        const int first = problem.number(1);
+        const int second = problem.number(2);
         const int answer = LeadingNumber(lblkotae->text());
         const KindGroup group = Traits(kind).group;
         if (group == KindGroup::OrderCells || group == KindGroup::GapBoxes) {

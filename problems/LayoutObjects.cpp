@@ -5,20 +5,21 @@
 #include "core/AppState.h"
 #include "core/Layout.h"
 #include "core/Pictures.h"
-#include "problems/GapRow.h"
 #include "core/ScreenParts.h"
-
-#include "problems/KindGroups.h"
+#include "problems/generators/GapRow.h"
+#include "study/Kinds.h"
+#include "study/StudySet.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
+// The number of the problem on the screen, 0 when there is none.
 int CurrentSlot()
 {
-    const int n = App().ProblemNo;
-    return n >= 1 && n <= 10 ? n : 0;
+    const int n = CurrentSet().current();
+    return StudySet::IsInSet(n) ? n : 0;
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void frmMondai1::PrepareScreen()
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const KindTraits &traits = Traits(App().SlotKind[n]);
+    const KindTraits &traits = Traits(CurrentSet().problem(n).kind);
     auto pad = [this](bool on) {
         for (QPushButton *button : cmdNum)
             button->setVisible(on);
@@ -110,7 +111,7 @@ void frmMondai1::ShowInstruction()
     const int n = CurrentSlot();
     int left = 240, top = 4320;
     QString text;
-    switch (Traits(n ? App().SlotKind[n] : 0).instruction) {
+    switch (Traits(CurrentSet().problem(n).kind).instruction) {
     case KindInstruction::None:
         break;
     case KindInstruction::Fruit:
@@ -143,13 +144,13 @@ void frmMondai1::ShowInstruction()
 
 void frmMondai1::ClearProblem()
 {
-    const AppState &app = App();
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const int first = app.SlotNumbers[1][n];
-    const int second = app.SlotNumbers[2][n];
-    switch (Traits(app.SlotKind[n]).group) {
+    const Problem &problem = CurrentSet().problem(n);
+    const int first = problem.number(1);
+    const int second = problem.number(2);
+    switch (Traits(problem.kind).group) {
     case KindGroup::None:
     case KindGroup::TwoStep:
         break;
@@ -202,19 +203,19 @@ void frmMondai1::PlaceRowControls(int count, QWidget *first)
 
 void frmMondai1::LayoutObjects()
 {
-    AppState &app = App();
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const KindTraits &traits = Traits(app.SlotKind[n]);
-    if (traits.ownLayout)
+    Problem &problem = CurrentSet().problem(n);
+    const KindTraits &traits = Traits(problem.kind);
+    if (traits.own != OwnLayout::None)
         return;
-    const int first = app.SlotNumbers[1][n];
-    const int second = app.SlotNumbers[2][n];
+    const int first = problem.number(1);
+    const int second = problem.number(2);
 
     switch (traits.group) {
     case KindGroup::Counting:
-        CopyStorePicture(app.SlotNumbers[2][n] - 1, Image2);
+        CopyStorePicture(problem.number(2) - 1, Image2);
         LoadRow(Image2, 1, first, 240, 480, 2640);
         break;
     case KindGroup::Fruit:
@@ -226,7 +227,7 @@ void frmMondai1::LayoutObjects()
     case KindGroup::NumberButtons:
         for (int k = 1; k <= 3; ++k) {
             QPushButton *button = cmd_SelNum.Load(k);
-            button->setText(QString::number(app.SlotNumbers[k][n]));
+            button->setText(QString::number(problem.number(k)));
             MoveTwips(button, 1240 + (k - 1) * 1500, 2640);
             button->show();
         }
@@ -240,8 +241,8 @@ void frmMondai1::LayoutObjects()
             PlaceRowControls(first, lblnum[1]);
         break;
     case KindGroup::GapBoxes: {
-        const GapRowTexts row = WriteGapRowSlot(n);
-        const int gaps[2] = {app.SlotNumbers[2][n], app.SlotNumbers[3][n]};
+        const GapRowTexts row = WriteGapRow(problem);
+        const int gaps[2] = {problem.number(2), problem.number(3)};
         LoadRow(lblnum, 1, int(row.numbers.size()), 1540, 560, 2640);
         for (int k = 1; k <= row.numbers.size(); ++k) {
             SetCaption(lblnum[k], QString::number(row.numbers[k - 1]));
@@ -260,7 +261,7 @@ void frmMondai1::LayoutObjects()
     case KindGroup::Story: {
         // Two groups in rows of five, the second from left 3240.
         const int step = traits.group == KindGroup::PictureAnswer ? 465 : 480;
-        CopyStorePicture(app.SlotNumbers[3][n], Image2);
+        CopyStorePicture(problem.number(3), Image2);
         LoadRow(Image2, 1, qMin(first, 5), 240, step, 2640);
         LoadRow(Image2, 6, first, 240, step, 3140);
         LoadRow(Image2, first + 1, first + qMin(second, 5), 3240, step, 2640);

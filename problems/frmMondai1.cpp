@@ -11,9 +11,8 @@
 #include "core/Pictures.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
-#include "problems/generators/Generators.h"
-
-#include "problems/KindGroups.h"
+#include "study/Kinds.h"
+#include "study/StudySet.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -249,7 +248,8 @@ void frmMondai1::Load()
     Services::random().reseed();
     cmdNextMondai->setText(QStringLiteral("はじめ"));
     cmdClear->setEnabled(false);
-    app.ProblemNo = 0;
+    StudySet &set = CurrentSet();
+    set.setCurrent(0);
 
     if (review) {
         cmdAwase_Click();
@@ -258,18 +258,17 @@ void frmMondai1::Load()
         lblsubtittle->setEnabled(true);
         return;
     }
-    ResetSlots();
+    // A fresh set: a set that ends by time before its start must not hand on
+    // the count of the set before.
+    set.begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
     AnswerChecked.fill(False);
-    // The count is written on every "つぎ"; a set that ends by time before its
-    // start must not hand on the count of the set before.
-    app.AnsweredCount = 0;
     SetCaption(lbl_start, QStringLiteral("↓このボタンを\n  おしてください"));
 }
 
 void frmMondai1::Form_Activate()
 {
-    AppState &app = App();
-    if (app.ProblemNo == 0)
+    const AppState &app = App();
+    if (CurrentSet().current() == 0)
         return;
     const bool review = app.ReviewMode == True;
     if (LeadingNumber(lblkotae->text()) != 0) {
@@ -294,15 +293,14 @@ void frmMondai1::Form_Activate()
 
 QString frmMondai1::AnswerText(int part) const
 {
-    const AppState &app = App();
-    const int n = app.ProblemNo;
-    const int kind = n >= 1 && n <= 10 ? app.SlotKind[n] : 0;
-    const KindGroup group = Traits(kind).group;
+    const StudySet &set = CurrentSet();
+    const Problem &problem = set.problem(set.current());
+    const KindGroup group = Traits(problem.kind).group;
     if (group == KindGroup::OrderCells) {
         if (part != 1)
             return QString();
         QString text;
-        for (int k = 1; k <= app.SlotNumbers[1][n]; ++k)
+        for (int k = 1; k <= problem.number(1); ++k)
             text += (lblnum[k] ? lblnum[k]->text() : QString()) + QLatin1Char(' ');
         // Only half-width spaces are trimmed, as the cells hold digits and the joins.
         int first = 0, last = text.size();
@@ -319,33 +317,34 @@ QString frmMondai1::AnswerText(int part) const
 
 void frmMondai1::cmdNextMondai_Click()
 {
-    AppState &app = App();
-    // Once the tenth problem is left the set is over; a late press has no slot to write.
-    if (app.ProblemNo < 0 || app.ProblemNo > 10)
+    StudySet &set = CurrentSet();
+    // Once the tenth problem is left the set is over; a late press has no problem to answer.
+    const int n = set.current();
+    if (n < 0 || n > StudySet::Size)
         return;
-    if (app.ProblemNo != 0) {
-        const int n = app.ProblemNo;
-        app.SlotGiven[1][n] = AnswerText(1);
-        if (Traits(app.SlotKind[n]).group == KindGroup::GapBoxes)
-            app.SlotGiven[2][n] = AnswerText(2);
+    if (n != 0) {
+        Answer answer;
+        answer.part(1) = AnswerText(1);
+        if (Traits(set.problem(n).kind).answerParts == 2)
+            answer.part(2) = AnswerText(2);
+        set.give(n, answer);
     } else {
         SetCaption(lbl_start, QString());
         cmdNextMondai->setText(QStringLiteral("つぎ"));
-        app.StudyStartTime = Services::clock().now().time();
-        studyStartMs_ = Services::clock().monotonicMs();
+        set.startClock(Services::clock().now().time(), Services::clock().monotonicMs());
         SetCaption(lbljissekimm, TwoDigits(0));
         SetCaption(lbljissekiss, TwoDigits(0));
         Timer1->start();
     }
     ClearProblem();
     SetCaption(lblkotae, QString());
-    app.AnsweredCount = app.ProblemNo;
-    app.ProblemNo += 1;
-    if (app.ProblemNo <= 10) {
-        if (!MakeProblem(app.CurrentKind))
+    set.setAnswered(n);
+    set.setCurrent(n + 1);
+    if (set.current() <= StudySet::Size) {
+        if (!MakeProblem(set.kind()))
             return;
-        SetCaption(lbl_setsumei, app.SlotHint[1][app.ProblemNo]);
-        SetCaption(lblmondaisu, QString::number(app.ProblemNo));
+        SetCaption(lbl_setsumei, set.problem(set.current()).hint(1));
+        SetCaption(lblmondaisu, QString::number(set.current()));
         cmdClear->setEnabled(false);
         cmdNextMondai->setEnabled(false);
         cmdAwase->hide();
@@ -357,9 +356,9 @@ void frmMondai1::cmdNextMondai_Click()
 
 void frmMondai1::EndSet()
 {
-    AppState &app = App();
     Timer1->stop();
-    app.ElapsedSeconds = qint16(ShownSeconds());
+    StudySet &set = CurrentSet();
+    set.setElapsedSeconds(set.secondsAt(Services::clock().monotonicMs()));
     ShowMessage(this, QStringLiteral("もんだいはおわりました。\nさあ、さいてんをしましょう。"));
     OpenMarking();
 }
@@ -376,44 +375,40 @@ void frmMondai1::LeaveToMenu()
     ShowScreen(QStringLiteral("frmMenu"), this);
 }
 
-void frmMondai1::ShowElapsed(qint64 elapsedMs)
+void frmMondai1::ShowElapsed(int seconds)
 {
     // Whole minutes, so an hour or more still counts towards the limit.
-    const qint64 seconds = qMax<qint64>(0, elapsedMs) / 1000;
     const QString mm = TwoDigits(seconds / 60);
     const QString ss = TwoDigits(seconds % 60);
     if (ss == lbljissekiss->text() && mm == lbljissekimm->text())
         return;
     SetCaption(lbljissekimm, mm);
-    SetCaption(Label5, MinuteSuffix(int(seconds / 60)));
+    SetCaption(Label5, MinuteSuffix(seconds / 60));
     SetCaption(lbljissekiss, ss);
-}
-
-int frmMondai1::ShownSeconds() const
-{
-    return lbljissekimm->text().trimmed().toInt() * 60 + lbljissekiss->text().trimmed().toInt();
 }
 
 void frmMondai1::Timer1_Timer()
 {
     LetEventsRun();
-    AppState &app = App();
-    if (app.ProblemNo < 0 || app.ProblemNo > 10)
+    const AppState &app = App();
+    StudySet &set = CurrentSet();
+    if (set.current() < 0 || set.current() > StudySet::Size)
         return;  // the set ended while the pending input ran
-    if (app.ProblemNo != 0)
-        ShowElapsed(Services::clock().monotonicMs() - studyStartMs_);
-    if (ShownSeconds() < app.CurrentLimitTime * 60)
+    const int seconds = set.current() != 0 ? set.secondsAt(Services::clock().monotonicMs()) : 0;
+    if (set.current() != 0)
+        ShowElapsed(seconds);
+    if (seconds < app.CurrentLimitTime * 60)
         return;
 
     Timer1->stop();
-    app.ElapsedSeconds = qint16(app.CurrentLimitTime * 60);
+    set.setElapsedSeconds(app.CurrentLimitTime * 60);
     ShowMessage(this, QStringLiteral("じかんです。\nさあ、てんをつけましょう。"));
     // The marking screen lists every problem, also those the child did not reach.
-    for (int i = app.ProblemNo + 1; i <= 10; ++i) {
+    for (int i = set.current() + 1; i <= StudySet::Size; ++i) {
         ClearProblem();
         SetCaption(lblkotae, QString());
-        app.ProblemNo = qint16(i);
-        if (!MakeProblem(app.CurrentKind))
+        set.setCurrent(i);
+        if (!MakeProblem(set.kind()))
             return;
     }
     OpenMarking();
@@ -421,8 +416,7 @@ void frmMondai1::Timer1_Timer()
 
 void frmMondai1::cmdCancel_Click()
 {
-    const AppState &app = App();
-    if (app.ReviewMode == True && app.CurrentMode == 1 && app.CorrectCount * 10 >= app.CurrentPassMark) {
+    if (App().ReviewMode == True && CurrentSet().leavingReviewDropsTest()) {
         if (!AskYesNo(this, QStringLiteral("せいせきはきろくされません。\nいいですか？")))
             return;
     }
@@ -437,14 +431,14 @@ void frmMondai1::cmdHelp_Click()
 
 void frmMondai1::cmdDebug_Click()
 {
-    AppState &app = App();
+    const StudySet &set = CurrentSet();
     // An empty or unreadable number names no problem, so every answer is right.
     const int wrong = LeadingNumber(TXTDebug->text().trimmed());
-    for (int i = app.ProblemNo + 1; i <= 10; ++i) {
+    for (int i = set.current() + 1; i <= StudySet::Size; ++i) {
         cmdNextMondai_Click();
-        if (IsUnloading() || app.ProblemNo != i)
+        if (IsUnloading() || set.current() != i)
             return;
-        const int answer = LeadingNumber(app.SlotCorrect[1][i]) + (i == wrong ? 1 : 0);
+        const int answer = LeadingNumber(set.problem(i).correct(1)) + (i == wrong ? 1 : 0);
         SetCaption(lblkotae, QString::number(answer));
     }
     cmdNextMondai_Click();
@@ -452,10 +446,10 @@ void frmMondai1::cmdDebug_Click()
 
 bool frmMondai1::MakeProblem(int kind)
 {
-    AppState &app = App();
-    if (app.ProblemNo < 1 || app.ProblemNo > 10)
+    StudySet &set = CurrentSet();
+    if (!StudySet::IsInSet(set.current()))
         return false;
-    app.SlotKind[app.ProblemNo] = qint16(kind);
+    set.problem(set.current()).kind = kind;
     if (!HasGenerator(kind)) {
         // A kind the program cannot make yet ends the set instead of showing an empty problem.
         Timer1->stop();
@@ -471,13 +465,13 @@ void frmMondai1::RunGenerator(int kind)
 {
     PrepareScreen();
     if (App().ReviewMode != True)
-        DrawProblem(kind);
+        CurrentSet().draw(CurrentSet().current(), kind, Services::random());
     LayoutProblem(kind);
 }
 
 void frmMondai1::LayoutProblem(int kind)
 {
-    if (Traits(kind).ownLayout) {
+    if (Traits(kind).own != OwnLayout::None) {
         LayoutOwn(kind);
     } else {
         LayoutObjects();

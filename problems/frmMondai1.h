@@ -119,8 +119,7 @@ private:
     void LayoutWords(int kind);
     // Loads elements from..to of the array in one row at top, the first at left.
     void LoadRow(ControlArray<QLabel> &array, int from, int to, int left, int step, int top);
-    void ShowElapsed(qint64 elapsedMs);
-    int ShownSeconds() const;
+    void ShowElapsed(int seconds);
     void EndSet();
     void OpenMarking();
     void LeaveToMenu();
@@ -137,7 +136,6 @@ private:
     void PlaceRowControls(int count, QWidget *first);
     void CopyStorePicture(int object, ControlArray<QLabel> &target);
 
-    qint64 studyStartMs_ = 0;  // monotonic time of the start press
     bool activated_ = false;
     bool reviewWaiting_ = false;  // the short wait after a right answer in the review
 };

@@ -1,7 +1,6 @@
 #include "records/frmSaiten1.h"
 
 #include "core/AppState.h"
-#include "core/DataFiles.h"
 #include "core/FormTimer.h"
 #include "core/Grid.h"
 #include "core/Layout.h"
@@ -10,6 +9,8 @@
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "study/Kinds.h"
+#include "study/StudySet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,11 +21,11 @@ const QColor Blue(0, 128, 255);
 const QColor Yellow(255, 255, 0);
 
 // Both parts of a two-part answer, three spaces between them.
-QString AnswerColumn(const std::array<std::array<QString, 11>, 3> &parts, int kind, int n)
+QString AnswerColumn(const QString &first, const QString &second, int kind)
 {
-    if (kind == 8 || kind == 16 || kind == 24)
-        return parts[1][n] + QStringLiteral("   ") + parts[2][n];
-    return parts[1][n];
+    if (Traits(kind).answerParts == 2)
+        return first + QStringLiteral("   ") + second;
+    return first;
 }
 
 // White words on the blue screen.
@@ -56,6 +57,8 @@ frmSaiten1::frmSaiten1() : Form(false, false)
     setFont(face);
     SetBackColour(this, Blue);
     BuildControls();
+    // The set marks; this screen shows each mark as it is made.
+    connect(&CurrentSet(), &StudySet::problemMarked, this, &frmSaiten1::ShowMark);
     Load();
 }
 
@@ -107,7 +110,7 @@ void frmSaiten1::BuildControls()
 
 void frmSaiten1::Load()
 {
-    AppState &app = App();
+    const StudySet &set = CurrentSet();
     Timer1->stop();
     ScaleLayout(this);
     FitSizedToText(this);
@@ -123,7 +126,7 @@ void frmSaiten1::Load()
     msgSaiten->SetColWidth(4, int(w * 0.07));
     msgSaiten->SetColWidth(1, w - int(w * 0.49));
     RunningScore = 0;
-    app.ProblemNo = 0;
+    CurrentSet().setCurrent(0);
     const int h = msgSaiten->HeightTwips();
     const int row = h / 11;
     for (int r = 1; r <= 10; ++r)
@@ -140,18 +143,18 @@ void frmSaiten1::Load()
         msgSaiten->SetCell(i, 0);
         msgSaiten->SetCellText(QString::number(i));
         msgSaiten->SetCell(i, 1);
-        msgSaiten->SetCellText(QLatin1Char(' ') + app.SlotQuestion[i]);
+        msgSaiten->SetCellText(QLatin1Char(' ') + set.problem(i).question);
         // A long story does not fit its column; a parent can read it whole here.
         if (QTableWidgetItem *cell = msgSaiten->item(i, 1))
-            cell->setToolTip(app.SlotQuestion[i]);
+            cell->setToolTip(set.problem(i).question);
     }
     cmdSaiten->setEnabled(true);
     cmdSaiten->show();
 
-    const int minutes = app.ElapsedSeconds / 60;
+    const int minutes = set.elapsedSeconds() / 60;
     SetCaption(lbljissekimm, QString::number(minutes));
     SetCaption(Label5, MinuteSuffix(minutes));
-    SetCaption(lbljissekiss, QString::number(app.ElapsedSeconds % 60));
+    SetCaption(lbljissekiss, QString::number(set.elapsedSeconds() % 60));
     msgSaiten->SetRedraw(true);
 }
 
@@ -164,10 +167,10 @@ void frmSaiten1::cmdSaiten_Click()
 
 void frmSaiten1::Timer1_Timer()
 {
-    AppState &app = App();
-    app.ProblemNo += 1;
-    if (app.ProblemNo <= 10 && app.AnsweredCount >= app.ProblemNo) {
-        MarkProblem(app.ProblemNo);
+    StudySet &set = CurrentSet();
+    set.setCurrent(set.current() + 1);
+    if (set.current() <= StudySet::Size && set.answered() >= set.current()) {
+        MarkProblem(set.current());
         return;
     }
     Finish();
@@ -175,49 +178,53 @@ void frmSaiten1::Timer1_Timer()
 
 void frmSaiten1::MarkProblem(int n)
 {
-    AppState &app = App();
-    const int kind = app.SlotKind[n];
+    StudySet &set = CurrentSet();
+    const Problem &problem = set.problem(n);
+    const Answer &given = set.given(n);
     msgSaiten->SetCell(n, 2);
-    msgSaiten->SetCellText(AnswerColumn(app.SlotCorrect, kind, n));
+    msgSaiten->SetCellText(AnswerColumn(problem.correct(1), problem.correct(2), problem.kind));
     msgSaiten->SetCell(n, 3);
-    msgSaiten->SetCellText(AnswerColumn(app.SlotGiven, kind, n));
+    msgSaiten->SetCellText(AnswerColumn(given.part(1), given.part(2), problem.kind));
+    set.mark(n);
+}
+
+void frmSaiten1::ShowMark(int n, bool right)
+{
     msgSaiten->SetCell(n, 4);
-    const bool right = app.SlotGiven[1][n] == app.SlotCorrect[1][n] && app.SlotGiven[2][n] == app.SlotCorrect[2][n];
     if (!right) {
         msgSaiten->SetCellText(QStringLiteral("×"));
         PlaySound(QStringLiteral("BATSU.wav"));
-        app.SlotResult[n] = 0;
         const int k = 10 - (10 * n - RunningScore) / 10;
         ImgTensuu[qBound(0, k, 9)]->setPixmap(Imgbatsu1->pixmap());
     } else {
         msgSaiten->SetCellText(QStringLiteral("○"));
         RunningScore += 10;
-        app.SlotResult[n] = 1;
         ImgTensuu[qBound(0, RunningScore / 10 - 1, 9)]->setPixmap(Imgnico1->pixmap());
         PlaySound(QStringLiteral("maru.wav"));
     }
     SetCaption(lbltensu, QString::number(RunningScore));
 }
 
-void frmSaiten1::StoreHistory(qint16 result)
+void frmSaiten1::StoreHistory(bool passed)
 {
     // A set that could not be stored is told, and the child goes on all the same.
-    if (!SaveHistory(result))
-        ShowMessage(this, HistoryNotSavedText());
+    if (!CurrentSet().store(passed))
+        ShowMessage(this, CurrentSet().notStoredText());
 }
 
 void frmSaiten1::Finish()
 {
     AppState &app = App();
+    StudySet &set = CurrentSet();
     Timer1->stop();
     const int score = RunningScore;
     SetCaption(lbltensu, QString::number(score));
-    app.CorrectCount = qint16(score / 10);
+    set.setCorrect(score / 10);
 
-    if (score < app.CurrentPassMark) {
+    if (!set.passed()) {
         PlaySound(QStringLiteral("hugokaku.wav"));
-        ShowMessage(this, QString::number(app.CurrentPassMark) + QStringLiteral("てんよりわるいので、ふごうかくです。"));
-    } else if (score < 100) {
+        ShowMessage(this, QString::number(set.passMark()) + QStringLiteral("てんよりわるいので、ふごうかくです。"));
+    } else if (set.correct() < StudySet::Size) {
         PlaySound(QStringLiteral("goukaku.wav"));
         ShowMessage(this, QStringLiteral("おめでとう！　ごうかくです。"));
         ShowMessage(this, QStringLiteral("さあ、ふくしゅうをしましょう。"));
@@ -226,19 +233,22 @@ void frmSaiten1::Finish()
         ShowMessage(this, QStringLiteral("やった！　ぜんもんせいかいだ！"));
     }
 
-    if (app.CorrectCount == 10) {
-        StoreHistory(True);
-        if (app.CurrentMode == 1) {
+    switch (set.afterMarking()) {
+    case StudySet::AfterMarking::StorePassed:
+        StoreHistory(true);
+        if (set.isTest()) {
             app.MapPhase = 2;
             ShowScreen(QStringLiteral("frmMap"), this);
         } else {
             ShowScreen(QStringLiteral("frmMenu"), this);
         }
         return;
+    case StudySet::AfterMarking::StoreFailedThenReview:
+        StoreHistory(false);
+        break;
+    case StudySet::AfterMarking::ReviewThenStore:
+        break;
     }
-    // A failed set is stored now; a passed one when its review is over.
-    if (app.CurrentPassMark > 10 * app.CorrectCount)
-        StoreHistory(False);
     app.ReviewMode = True;
     ShowScreen(QStringLiteral("frmMondai1"), this);
 }

@@ -42,6 +42,8 @@ private:
     void BuildControls();
     void Load();
     void MarkProblem(int n);
+    // Draws the mark of problem n the set has just made.
+    void ShowMark(int n, bool right);
     void Finish();
-    void StoreHistory(qint16 result);
+    void StoreHistory(bool passed);
 };

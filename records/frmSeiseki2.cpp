@@ -5,6 +5,7 @@
 #include "core/Grid.h"
 #include "core/Layout.h"
 #include "core/Module1.h"
+#include "study/Kinds.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"

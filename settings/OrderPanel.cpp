@@ -6,6 +6,7 @@
 #include "core/DataFiles.h"
 #include "core/Layout.h"
 #include "core/Module1.h"
+#include "study/Kinds.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 

@@ -1,46 +1,18 @@
-// What every generator shares: the draw, numbers as text, the object table,
-// counter words, and the table that finds a kind's generator.
+// What every generator shares: the draw, numbers as text, the object table
+// and counter words.
 
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
 
 #include "problems/generators/Generators.h"
 
-#include "core/AppState.h"
 #include "core/Services.h"
-#include "problems/generators/Families.h"
+#include "problems/generators/Drawing.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
-
-using Generator = void (*)(int kind);
-
-struct KindEntry {
-    int kind;
-    Generator draw;
-};
-
-// A new kind only adds its line here.
-const KindEntry Kinds[] = {
-    {1, DrawCounting},      {2, DrawApplesOrMandarins}, {3, DrawCounting},     {4, DrawApplesOrMandarins},
-    {5, DrawLargest},       {6, DrawOrderRun},          {7, DrawWhichPlace},   {8, DrawGapRow},
-    {9, DrawMakeTen},       {10, DrawPartOf},           {11, DrawTogether},    {12, DrawTakeAway},
-    {13, DrawHowManyMore},  {14, DrawTeenParts},        {15, DrawLargest},     {16, DrawGapRow},
-    {17, DrawOrderRun},     {18, DrawOneStepStory},     {19, DrawOneStepStory}, {20, DrawOneStepStory},
-    {21, DrawOneStepStory}, {22, DrawTwoStepStory},     {23, DrawLargest},     {24, DrawGapRow},
-    {25, DrawOrderRun},
-};
-
-Generator FindGenerator(int kind)
-{
-    for (const KindEntry &entry : Kinds) {
-        if (entry.kind == kind)
-            return entry.draw;
-    }
-    return nullptr;
-}
 
 // The texts the generators put together most often, made once: a copy of a
 // QString shares its characters, so a problem costs no allocation for them.
@@ -87,26 +59,20 @@ QString SoundedCounter(int n, const QString &plain, const QString &p, const QStr
 
 }  // namespace
 
-bool HasGenerator(int kind)
+Drawing::Drawing(RandomSource &random, int position, const Draws &previous)
+    : draws(previous), random_(random), position_(position), previous_(previous)
 {
-    return FindGenerator(kind) != nullptr;
 }
 
-bool DrawProblem(int kind)
+int Drawing::draw(int k, int m)
 {
-    const Generator draw = FindGenerator(kind);
-    // The slot tables hold problems 1..10 only; anything else would write past them.
-    const int n = App().ProblemNo;
-    if (!draw || n < 1 || n > 10)
-        return false;
-    draw(kind);
-    return true;
-}
-
-int Draw(int k, int m)
-{
-    const double r = Services::random().next();
+    const double r = random_.next();
     return static_cast<int>(std::floor(r * (m - k + 1))) + k;
+}
+
+double Drawing::next()
+{
+    return random_.next();
 }
 
 QString Digits(int n)
@@ -144,19 +110,16 @@ QString CounterWord(int i, int n)
     return {};
 }
 
-void StoreNumbers(std::initializer_list<int> values)
+void Drawing::storeNumbers(std::initializer_list<int> values)
 {
-    AppState &app = App();
     int i = 1;
     for (int v : values)
-        app.SlotNumbers[i++][app.ProblemNo] = qint16(v);
+        problem.number(i++) = qint16(v);
 }
 
-void RememberDraws(std::initializer_list<int> values)
+void Drawing::rememberDraws(std::initializer_list<int> values)
 {
-    AppState &app = App();
-    qint16 *const last[] = {&app.LastDraw1, &app.LastDraw2, &app.LastDraw3, &app.LastDraw4, &app.LastDraw5};
-    int i = 0;
+    std::size_t i = 0;
     for (int v : values)
-        *last[i++] = qint16(v);
+        draws[i++] = qint16(v);
 }

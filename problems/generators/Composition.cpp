@@ -8,8 +8,6 @@
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 
-#include "core/AppState.h"
-#include "core/Services.h"
 
 #include <cmath>
 
@@ -17,9 +15,9 @@ namespace {
 
 // The second number is drawn from 1..10 on odd problems and 0..9 on even ones;
 // the tests refuse 0, so both give the same problems.
-int SecondNumber()
+int SecondNumber(Drawing &g)
 {
-    return App().ProblemNo % 2 == 1 ? Draw(1, 10) : Draw(0, 9);
+    return g.position() % 2 == 1 ? g.draw(1, 10) : g.draw(0, 9);
 }
 
 // A whole, a smaller part and an object of 0..8, as kinds 10, 12 and 13 draw them.
@@ -27,123 +25,114 @@ struct Pair {
     int whole, part, object;
 };
 
-Pair DrawPair(bool objectMayRepeat)
+Pair DrawPair(Drawing &g, bool objectMayRepeat)
 {
-    const AppState &app = App();
     for (;;) {
         Pair d;
-        d.whole = Draw(1, 10);
-        d.part = SecondNumber();
-        d.object = Draw(0, 8);
+        d.whole = g.draw(1, 10);
+        d.part = SecondNumber(g);
+        d.object = g.draw(0, 8);
         if (d.part >= d.whole || d.part == 0)
             continue;
-        if ((!objectMayRepeat && d.object == app.LastDraw3) || (d.whole == app.LastDraw1 && d.part == app.LastDraw2))
+        if ((!objectMayRepeat && d.object == g.last(3)) || (d.whole == g.last(1) && d.part == g.last(2)))
             continue;
-        if (d.whole - d.part == app.LastDraw1 - app.LastDraw2)
+        if (d.whole - d.part == g.last(1) - g.last(2))
             continue;
         return d;
     }
 }
 
-void StorePair(const Pair &d, const QString &hint, const QString &question)
+void StorePair(Drawing &g, const Pair &d, const QString &hint, const QString &question)
 {
-    AppState &app = App();
-    const int p = app.ProblemNo;
-    app.SlotCorrect[1][p] = Digits(d.whole - d.part);
-    app.SlotHint[1][p] = hint;
-    app.SlotQuestion[p] = question;
-    StoreNumbers({d.whole, d.part, d.object});
-    RememberDraws({d.whole, d.part, d.object});
+    g.problem.correct(1) = Digits(d.whole - d.part);
+    g.problem.hint(1) = hint;
+    g.problem.question = question;
+    g.storeNumbers({d.whole, d.part, d.object});
+    g.rememberDraws({d.whole, d.part, d.object});
 }
 
 }  // namespace
 
-void DrawMakeTen(int)
+void DrawMakeTen(Drawing &g)
 {
-    AppState &app = App();
     int a = 0, o = 0;
     do {
-        a = Draw(1, 9);
-        o = Draw(0, 8);
-    } while (o == app.LastDraw3 || a == app.LastDraw1);
+        a = g.draw(1, 9);
+        o = g.draw(0, 8);
+    } while (o == g.last(3) || a == g.last(1));
 
-    const int p = app.ProblemNo;
     const int b = 10 - a;
-    app.SlotNumbers[1][p] = qint16(a);
-    app.SlotNumbers[3][p] = qint16(b);
-    app.SlotNumbers[4][p] = qint16(o);
-    app.SlotCorrect[1][p] = Digits(b);
-    app.SlotHint[1][p] = QStringLiteral("あといくつで１０になりますか？");
-    app.SlotQuestion[p] = ObjectName(o) + QStringLiteral("が") + WideDigits(a) + CounterWord(o, a);
-    RememberDraws({a, b, o});
+    g.problem.number(1) = qint16(a);
+    g.problem.number(3) = qint16(b);
+    g.problem.number(4) = qint16(o);
+    g.problem.correct(1) = Digits(b);
+    g.problem.hint(1) = QStringLiteral("あといくつで１０になりますか？");
+    g.problem.question = ObjectName(o) + QStringLiteral("が") + WideDigits(a) + CounterWord(o, a);
+    g.rememberDraws({a, b, o});
 }
 
-void DrawPartOf(int)
+void DrawPartOf(Drawing &g)
 {
-    const Pair d = DrawPair(false);
+    const Pair d = DrawPair(g, false);
     const QString text = Digits(d.whole) + QStringLiteral(" は、 ") + Digits(d.part) + QStringLiteral(" といくつ？");
-    StorePair(d, text, text);
+    StorePair(g, d, text, text);
 }
 
-void DrawTakeAway(int)
+void DrawTakeAway(Drawing &g)
 {
-    const Pair d = DrawPair(false);
-    StorePair(d, QStringLiteral("のこりはいくつになりますか？"),
+    const Pair d = DrawPair(g, false);
+    StorePair(g, d, QStringLiteral("のこりはいくつになりますか？"),
               Digits(d.whole) + QStringLiteral(" － ") + Digits(d.part) + QStringLiteral(" ＝ "));
 }
 
-void DrawHowManyMore(int)
+void DrawHowManyMore(Drawing &g)
 {
-    const Pair d = DrawPair(true);
+    const Pair d = DrawPair(g, true);
     const QString text = Digits(d.whole) + QStringLiteral(" は ") + Digits(d.part) + QStringLiteral(" よりいくつおおい？");
-    StorePair(d, text, text);
+    StorePair(g, d, text, text);
 }
 
-void DrawTogether(int)
+void DrawTogether(Drawing &g)
 {
-    AppState &app = App();
     int x = 0, y = 0, o = 0;
     for (;;) {
-        x = Draw(1, 10);
-        y = SecondNumber();
-        o = Draw(0, 8);
+        x = g.draw(1, 10);
+        y = SecondNumber(g);
+        o = g.draw(0, 8);
         if (x + y >= 10 || y == 0)
             continue;
-        if (o == app.LastDraw3 || (x == app.LastDraw1 && y == app.LastDraw2))
+        if (o == g.last(3) || (x == g.last(1) && y == g.last(2)))
             continue;
-        if (x + y == app.LastDraw1 + app.LastDraw2)
+        if (x + y == g.last(1) + g.last(2))
             continue;
         break;
     }
-    const int p = app.ProblemNo;
-    app.SlotCorrect[1][p] = Digits(x + y);
-    app.SlotHint[1][p] = QStringLiteral("あわせるといくつになりますか？");
-    app.SlotQuestion[p] = Digits(x) + QStringLiteral(" ＋ ") + Digits(y) + QStringLiteral(" ＝ ");
-    StoreNumbers({x, y, o});
-    RememberDraws({x, y, o});
+    g.problem.correct(1) = Digits(x + y);
+    g.problem.hint(1) = QStringLiteral("あわせるといくつになりますか？");
+    g.problem.question = Digits(x) + QStringLiteral(" ＋ ") + Digits(y) + QStringLiteral(" ＝ ");
+    g.storeNumbers({x, y, o});
+    g.rememberDraws({x, y, o});
 }
 
-void DrawTeenParts(int)
+void DrawTeenParts(Drawing &g)
 {
-    AppState &app = App();
     int w = 0, part = 0, o = 0;
     for (;;) {
-        w = Draw(11, 20);
+        w = g.draw(11, 20);
         // For 19 and 20 the product is negative or 0: its floor gives part 9 or 10.
-        part = 9 - static_cast<int>(std::floor(Services::random().next() * (19 - w)));
-        o = Draw(1, 10);
+        part = 9 - static_cast<int>(std::floor(g.next() * (19 - w)));
+        o = g.draw(1, 10);
         if (w - part > 10 || part >= w)
             continue;
-        if (o == app.LastDraw3 || (w == app.LastDraw1 && part == app.LastDraw2))
+        if (o == g.last(3) || (w == g.last(1) && part == g.last(2)))
             continue;
-        if (w - part == app.LastDraw1 - app.LastDraw2)
+        if (w - part == g.last(1) - g.last(2))
             continue;
         break;
     }
-    const int p = app.ProblemNo;
-    app.SlotCorrect[1][p] = Digits(w - part);
-    app.SlotHint[1][p] = Digits(w) + QStringLiteral(" は ") + Digits(part) + QStringLiteral(" といくつですか？");
-    app.SlotQuestion[p] = Digits(w) + QStringLiteral(" は ") + Digits(part) + QStringLiteral(" といくつ ");
-    StoreNumbers({w, part, o});
-    RememberDraws({w, part, o});
+    g.problem.correct(1) = Digits(w - part);
+    g.problem.hint(1) = Digits(w) + QStringLiteral(" は ") + Digits(part) + QStringLiteral(" といくつですか？");
+    g.problem.question = Digits(w) + QStringLiteral(" は ") + Digits(part) + QStringLiteral(" といくつ ");
+    g.storeNumbers({w, part, o});
+    g.rememberDraws({w, part, o});
 }

@@ -1,5 +1,5 @@
-// Counting and comparing: kinds 1, 3 (how many), 2, 4 (apples or mandarins)
-// and 5, 15, 23 (the largest of three numbers).
+// Counting and comparing: how many, apples or mandarins, and the largest of
+// three numbers.
 
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
@@ -7,80 +7,69 @@
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 
-#include "core/AppState.h"
 
 #include <algorithm>
 
-void DrawCounting(int kind)
+void DrawCounting(Drawing &g, int most, QStringView hint)
 {
-    AppState &app = App();
-    const int most = kind == 1 ? 10 : 5;
     int n = 0;
     int o = 0;
     // Two problems in a row never show the same number nor the same object.
     do {
-        n = Draw(1, most);
-        o = Draw(1, 5);
-    } while (n == app.LastDraw1 || o == app.LastDraw2);
+        n = g.draw(1, most);
+        o = g.draw(1, 5);
+    } while (n == g.last(1) || o == g.last(2));
 
-    const int p = app.ProblemNo;
-    app.SlotNumbers[1][p] = qint16(n);
-    app.SlotNumbers[2][p] = qint16(o);
-    app.SlotCorrect[1][p] = Digits(n);
-    app.SlotQuestion[p] = ObjectName(o - 1) + QStringLiteral("が") + WideDigits(n) + QStringLiteral("こ");
-    app.SlotHint[1][p] = kind == 1 ? QStringLiteral("いくつあるかな？　かぞえてみよう！")
-                                   : QStringLiteral("５までのかずをかぞえましょう");
-    app.LastDraw1 = qint16(n);
-    app.LastDraw2 = qint16(o);
+    g.problem.number(1) = qint16(n);
+    g.problem.number(2) = qint16(o);
+    g.problem.correct(1) = Digits(n);
+    g.problem.question = ObjectName(o - 1) + QStringLiteral("が") + WideDigits(n) + QStringLiteral("こ");
+    g.problem.hint(1) = hint.toString();
+    g.draws[0] = qint16(n);
+    g.draws[1] = qint16(o);
 }
 
-void DrawApplesOrMandarins(int kind)
+void DrawApplesOrMandarins(Drawing &g, int most)
 {
-    AppState &app = App();
-    const int most = kind == 2 ? 5 : 10;
     int a = 0;
     int m = 0;
     // Equal groups would leave no answer; only the very same pair is refused
     // after the previous problem, one number may repeat.
     do {
-        a = Draw(1, most);
-        m = Draw(1, most);
-    } while (a == m || (a == app.LastDraw1 && m == app.LastDraw2));
+        a = g.draw(1, most);
+        m = g.draw(1, most);
+    } while (a == m || (a == g.last(1) && m == g.last(2)));
 
-    const int p = app.ProblemNo;
-    app.SlotNumbers[1][p] = qint16(a);
-    app.SlotNumbers[2][p] = qint16(m);
-    app.SlotCorrect[1][p] = a > m ? QStringLiteral("りんご") : QStringLiteral("みかん");
-    app.SlotQuestion[p] = QStringLiteral("りんごが") + WideDigits(a) + QStringLiteral("こ、 みかんが")
+    g.problem.number(1) = qint16(a);
+    g.problem.number(2) = qint16(m);
+    g.problem.correct(1) = a > m ? QStringLiteral("りんご") : QStringLiteral("みかん");
+    g.problem.question = QStringLiteral("りんごが") + WideDigits(a) + QStringLiteral("こ、 みかんが")
                           + WideDigits(m) + QStringLiteral("こ");
-    app.SlotHint[1][p] = QStringLiteral("りんごとみかん、どっちがおおい？");
-    app.LastDraw1 = qint16(a);
-    app.LastDraw2 = qint16(m);
+    g.problem.hint(1) = QStringLiteral("りんごとみかん、どっちがおおい？");
+    g.draws[0] = qint16(a);
+    g.draws[1] = qint16(m);
 }
 
-void DrawLargest(int kind)
+void DrawLargest(Drawing &g, int most)
 {
-    AppState &app = App();
-    const int most = kind == 5 ? 10 : kind == 15 ? 20 : 100;
     int x = 0;
     int y = 0;
     int z = 0;
     do {
-        x = Draw(1, most);
-        y = Draw(1, most);
-        z = Draw(1, most);
+        x = g.draw(1, most);
+        y = g.draw(1, most);
+        z = g.draw(1, most);
     } while (x == y || y == z || x == z
-             || (x == app.LastDraw1 && y == app.LastDraw2 && z == app.LastDraw3));
+             || (x == g.last(1) && y == g.last(2) && z == g.last(3)));
 
-    const int p = app.ProblemNo;
-    app.SlotNumbers[1][p] = qint16(x);
-    app.SlotNumbers[2][p] = qint16(y);
-    app.SlotNumbers[3][p] = qint16(z);
-    app.SlotCorrect[1][p] = Digits(std::max({x, y, z}));
+    g.problem.number(1) = qint16(x);
+    g.problem.number(2) = qint16(y);
+    g.problem.number(3) = qint16(z);
+    g.problem.correct(1) = Digits(std::max({x, y, z}));
     const QString comma = QStringLiteral(" , ");
-    app.SlotQuestion[p] = Digits(x) + comma + Digits(y) + comma + Digits(z);
-    app.SlotHint[1][p] = QStringLiteral("どのかずがいちばんおおきいかな？");
-    app.LastDraw1 = qint16(x);
-    app.LastDraw2 = qint16(y);
-    app.LastDraw3 = qint16(z);
+    g.problem.question = Digits(x) + comma + Digits(y) + comma + Digits(z);
+    g.problem.hint(1) = QStringLiteral("どのかずがいちばんおおきいかな？");
+    g.draws[0] = qint16(x);
+    g.draws[1] = qint16(y);
+    g.draws[2] = qint16(z);
 }

@@ -1,5 +1,5 @@
-// Building expressions: kinds 18 to 21 (one-step stories of addition and
-// subtraction) and 22 (three numbers, two steps).
+// Building expressions: one-step stories of addition and subtraction, and
+// three-number stories of two steps.
 
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
@@ -8,8 +8,6 @@
 #include "problems/generators/Generators.h"
 #include "problems/generators/Sentences.h"
 
-#include "core/AppState.h"
-#include "core/Services.h"
 
 #include <cmath>
 
@@ -20,79 +18,76 @@ int FloorOf(double value)
     return static_cast<int>(std::floor(value));
 }
 
-// x and y of one attempt of kinds 18 to 21, before the object and verb.
-void DrawOperands(int kind, int &x, int &y)
+// x and y of one attempt of a one-step story, before the object and verb.
+void DrawOperands(Drawing &g, StoryStep step, int &x, int &y)
 {
-    if (kind == 18 || kind == 19) {
-        x = Draw(1, 10);
-        y = Draw(1, 10);
-    } else if (kind == 20) {
-        x = Draw(2, 10);
+    if (step == StoryStep::AddWithinTen || step == StoryStep::SubtractWithinTen) {
+        x = g.draw(1, 10);
+        y = g.draw(1, 10);
+    } else if (step == StoryStep::AddCarrying) {
+        x = g.draw(2, 10);
         do
-            y = FloorOf(Services::random().next() * x) + (10 - x);
+            y = FloorOf(g.next() * x) + (10 - x);
         while (x + y <= 10);
     } else {
         // 19 leaves a difference of 10 and is drawn again with its part.
         do {
-            x = Draw(11, 19);
-            y = 9 - FloorOf(Services::random().next() * (19 - x));
+            x = g.draw(11, 19);
+            y = 9 - FloorOf(g.next() * (19 - x));
         } while (!(x - y < 10 && y < x));
     }
 }
 
-bool OperandsRefused(int kind, int x, int y)
+bool OperandsRefused(const Drawing &g, StoryStep step, int x, int y)
 {
-    const AppState &app = App();
-    switch (kind) {
-    case 18:
-        return x + y > 10 || x + y == app.LastDraw1 + app.LastDraw2;
-    case 19:
-        return y >= x || x - y == app.LastDraw1 - app.LastDraw2;
-    case 20:
-        return x == 10 || x + y == app.LastDraw1 + app.LastDraw2;
-    default:
-        return x - y == app.LastDraw1 - app.LastDraw2;
+    switch (step) {
+    case StoryStep::AddWithinTen:
+        return x + y > 10 || x + y == g.last(1) + g.last(2);
+    case StoryStep::SubtractWithinTen:
+        return y >= x || x - y == g.last(1) - g.last(2);
+    case StoryStep::AddCarrying:
+        return x == 10 || x + y == g.last(1) + g.last(2);
+    case StoryStep::SubtractBorrowing:
+        break;
     }
+    return x - y == g.last(1) - g.last(2);
 }
 
 }  // namespace
 
-void DrawOneStepStory(int kind)
+void DrawOneStepStory(Drawing &g, StoryStep step)
 {
-    AppState &app = App();
     int x = 0, y = 0, i = 0, v = 0;
     for (;;) {
-        DrawOperands(kind, x, y);
-        i = Draw(0, 12);
-        v = Draw(0, 1);
-        if (i == app.LastDraw3 || (x == app.LastDraw1 && y == app.LastDraw2))
+        DrawOperands(g, step, x, y);
+        i = g.draw(0, 12);
+        v = g.draw(0, 1);
+        if (i == g.last(3) || (x == g.last(1) && y == g.last(2)))
             continue;
-        if (OperandsRefused(kind, x, y))
+        if (OperandsRefused(g, step, x, y))
             continue;
         break;
     }
-    const bool adding = kind == 18 || kind == 20;
-    const int p = app.ProblemNo;
-    app.SlotCorrect[1][p] = Digits(x) + (adding ? QStringLiteral("+") : QStringLiteral("-")) + Digits(y)
+    const bool adding = step == StoryStep::AddWithinTen || step == StoryStep::AddCarrying;
+    g.problem.correct(1) = Digits(x) + (adding ? QStringLiteral("+") : QStringLiteral("-")) + Digits(y)
                             + QStringLiteral("=") + Digits(adding ? x + y : x - y);
-    StoreNumbers({x, y, i, v});
-    RememberDraws({x, y, i, v});
-    app.SlotQuestion[p] = OneStepSentence(i, x, y, adding ? GainVerb(i, v) : LossVerb(i, v));
-    app.SlotHint[1][p] = app.SlotQuestion[p];
+    g.storeNumbers({x, y, i, v});
+    g.rememberDraws({x, y, i, v});
+    g.problem.question = OneStepSentence(i, x, y, adding ? GainVerb(i, v) : LossVerb(i, v));
+    g.problem.hint(1) = g.problem.question;
 }
 
-void DrawTwoStepStory(int)
+void DrawTwoStepStory(Drawing &g)
 {
-    AppState &app = App();
-    const int pattern = Draw(0, 3);
+    const int pattern = g.draw(0, 3);
     const bool addFirst = pattern <= 1;
     int a = 0, b = 0, c = 0, i = 0;
     for (;;) {
-        a = addFirst ? Draw(1, 9) : Draw(10, 19);
+        a = addFirst ? g.draw(1, 9) : g.draw(10, 19);
         b = addFirst ? 10 - a : a - 10;
-        c = addFirst ? Draw(1, 10) : Draw(1, 9);
-        i = Draw(0, 12);
-        if (i == app.LastDraw4 || (!addFirst && a == 10) || (a == app.LastDraw1 && c == app.LastDraw3))
+        c = addFirst ? g.draw(1, 10) : g.draw(1, 9);
+        i = g.draw(0, 12);
+        if (i == g.last(4) || (!addFirst && a == 10) || (a == g.last(1) && c == g.last(3)))
             continue;
         break;
     }
@@ -100,13 +95,12 @@ void DrawTwoStepStory(int)
     const int result = (addFirst ? a + b : a - b) + (addSecond ? c : -c);
     auto sign = [](bool add) { return add ? QStringLiteral("+") : QStringLiteral("-"); };
 
-    const int p = app.ProblemNo;
-    app.SlotCorrect[1][p] = Digits(a) + sign(addFirst) + Digits(b) + sign(addSecond) + Digits(c)
+    g.problem.correct(1) = Digits(a) + sign(addFirst) + Digits(b) + sign(addSecond) + Digits(c)
                             + QStringLiteral("=") + Digits(result);
     // The opening's draw comes before the continuation's.
-    app.SlotHint[1][p] = OpeningSentence(a, i);
-    app.SlotHint[2][p] = TwoStepSentence(pattern, b, c, i);
-    app.SlotQuestion[p] = app.SlotHint[1][p] + app.SlotHint[2][p];
-    StoreNumbers({a, b, c, i});
-    RememberDraws({a, b, c, i});
+    g.problem.hint(1) = OpeningSentence(g, a, i);
+    g.problem.hint(2) = TwoStepSentence(g, pattern, b, c, i);
+    g.problem.question = g.problem.hint(1) + g.problem.hint(2);
+    g.storeNumbers({a, b, c, i});
+    g.rememberDraws({a, b, c, i});
 }

@@ -1,35 +1,42 @@
 #pragma once
 // The generators of each family, one function serving the kinds that differ
-// only in their ranges and texts. Reached through the kind table of DrawProblem.
+// only in their ranges and texts; the kind table gives each kind its values.
+#include "problems/generators/Drawing.h"
 
-// Kinds 1, 3: count a row of objects.
-void DrawCounting(int kind);
-// Kinds 2, 4: more apples or more mandarins.
-void DrawApplesOrMandarins(int kind);
-// Kinds 5, 15, 23: the largest of three different numbers.
-void DrawLargest(int kind);
+#include <QStringView>
 
-// Kinds 6, 17, 25: a run of numbers to put in order.
-void DrawOrderRun(int kind);
-// Kinds 8, 16, 24: a run of numbers with two gaps.
-void DrawGapRow(int kind);
-// Kind 7: at which place the apple or mandarin stands.
-void DrawWhichPlace(int kind);
+// Count a row of up to `most` objects.
+void DrawCounting(Drawing &g, int most, QStringView hint);
+// More apples or more mandarins, each 1..most.
+void DrawApplesOrMandarins(Drawing &g, int most);
+// The largest of three different numbers of 1..most.
+void DrawLargest(Drawing &g, int most);
 
-// Kind 9: how many more make 10.
-void DrawMakeTen(int kind);
-// Kind 10: a number is a part and how many more.
-void DrawPartOf(int kind);
-// Kind 11: how many together.
-void DrawTogether(int kind);
-// Kind 12: how many are left.
-void DrawTakeAway(int kind);
-// Kind 13: how many more is the larger number.
-void DrawHowManyMore(int kind);
-// Kind 14: a number of 11..20 is a part and how many more.
-void DrawTeenParts(int kind);
+// A run of numbers to put in order, from above `offset`; `upToHundred` lets a
+// rising run start anywhere from 21.
+void DrawOrderRun(Drawing &g, int offset, bool upToHundred);
+// A run of numbers with two gaps, from above `offset`; `upToHundred` starts
+// anywhere from 21 to 100.
+void DrawGapRow(Drawing &g, int offset, bool upToHundred);
+// At which place the apple or mandarin stands.
+void DrawWhichPlace(Drawing &g);
 
-// Kinds 18 to 21: the expression of a one-step story.
-void DrawOneStepStory(int kind);
-// Kind 22: the expression of a three-number story.
-void DrawTwoStepStory(int kind);
+// How many more make 10.
+void DrawMakeTen(Drawing &g);
+// A number is a part and how many more.
+void DrawPartOf(Drawing &g);
+// How many together.
+void DrawTogether(Drawing &g);
+// How many are left.
+void DrawTakeAway(Drawing &g);
+// How many more is the larger number.
+void DrawHowManyMore(Drawing &g);
+// A number of 11..20 is a part and how many more.
+void DrawTeenParts(Drawing &g);
+
+// The one-step stories: which operation, and whether it crosses ten.
+enum class StoryStep { AddWithinTen, SubtractWithinTen, AddCarrying, SubtractBorrowing };
+// The expression of a one-step story.
+void DrawOneStepStory(Drawing &g, StoryStep step);
+// The expression of a three-number story.
+void DrawTwoStepStory(Drawing &g);

@@ -1,5 +1,5 @@
-// Number order: kinds 6, 17, 25 (a run to put in order), 8, 16, 24 (a run
-// with two gaps) and 7 (at which place an object stands).
+// Number order: a run to put in order, a run with two gaps, and at which
+// place an object stands.
 
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
@@ -7,9 +7,7 @@
 #include "problems/generators/Families.h"
 #include "problems/generators/Generators.h"
 
-#include "core/AppState.h"
-#include "core/Services.h"
-#include "problems/GapRow.h"
+#include "problems/generators/GapRow.h"
 
 #include <cmath>
 
@@ -22,22 +20,21 @@ int FloorOf(double value)
 
 }  // namespace
 
-void DrawOrderRun(int kind)
+void DrawOrderRun(Drawing &g, int offset, bool upToHundred)
 {
-    AppState &app = App();
     int c = 0, b = 0, count = 0, a = 0;
     // Only the very same run is refused; one of the four differing is enough.
     do {
-        c = Draw(1, 2);
-        b = Draw(0, 1);
-        count = c == 1 ? Draw(5, 7) : Draw(4, 5);
-        const double r = Services::random().next();
+        c = g.draw(1, 2);
+        b = g.draw(0, 1);
+        count = c == 1 ? g.draw(5, 7) : g.draw(4, 5);
+        const double r = g.next();
         const int span = c * count;
-        if (kind == 25 && b == 0)
+        if (upToHundred && b == 0)
             a = FloorOf(r * (81 - span)) + 21;
         else
-            a = FloorOf(r * (11 - span)) + (b == 1 ? span : 1) + (kind == 17 ? 10 : kind == 25 ? 20 : 0);
-    } while (count == app.LastDraw1 && c == app.LastDraw2 && b == app.LastDraw3 && a == app.LastDraw4);
+            a = FloorOf(r * (11 - span)) + (b == 1 ? span : 1) + offset;
+    } while (count == g.last(1) && c == g.last(2) && b == g.last(3) && a == g.last(4));
 
     const int step = b == 0 ? c : -c;
     QStringList run;
@@ -45,61 +42,56 @@ void DrawOrderRun(int kind)
         run.append(Digits(a + step * k));
     const int e = a + step * (count - 1);
 
-    const int p = app.ProblemNo;
-    app.SlotCorrect[1][p] = run.join(QLatin1Char(' '));
-    app.SlotHint[1][p] = Digits(a) + QStringLiteral(" から ")
+    g.problem.correct(1) = run.join(QLatin1Char(' '));
+    g.problem.hint(1) = Digits(a) + QStringLiteral(" から ")
                          + (c == 1 ? QStringLiteral("１つずつ ") : QStringLiteral("１つとびに ")) + Digits(e)
                          + QStringLiteral(" までじゅんばんにならべましょう");
-    app.SlotQuestion[p] = app.SlotHint[1][p];
-    StoreNumbers({count, c, b, a, e});
-    RememberDraws({count, c, b, a, e});
+    g.problem.question = g.problem.hint(1);
+    g.storeNumbers({count, c, b, a, e});
+    g.rememberDraws({count, c, b, a, e});
 }
 
-void DrawGapRow(int kind)
+void DrawGapRow(Drawing &g, int offset, bool upToHundred)
 {
-    AppState &app = App();
     int count = 0, p1 = 0, p2 = 0, d = 0, a = 0;
     for (;;) {
-        count = Draw(5, 7);
-        p1 = Draw(1, count);
-        p2 = Draw(1, count);
-        d = Draw(0, 1);
-        if (kind == 24)
-            a = Draw(21, 100);
+        count = g.draw(5, 7);
+        p1 = g.draw(1, count);
+        p2 = g.draw(1, count);
+        d = g.draw(0, 1);
+        if (upToHundred)
+            a = g.draw(21, 100);
         else
-            a = FloorOf(Services::random().next() * (11 - count)) + (d == 1 ? count : 1) + (kind == 16 ? 10 : 0);
+            a = FloorOf(g.next() * (11 - count)) + (d == 1 ? count : 1) + offset;
         if (p1 >= p2)
             continue;
-        if (count == app.LastDraw1 && p1 == app.LastDraw2 && d == app.LastDraw4)
+        if (count == g.last(1) && p1 == g.last(2) && d == g.last(4))
             continue;
-        if (kind == 24 && ((d == 0 && a > 94) || (d == 1 && a < 28) || a == app.LastDraw5))
+        if (upToHundred && ((d == 0 && a > 94) || (d == 1 && a < 28) || a == g.last(5)))
             continue;
         break;
     }
-    app.SlotHint[1][app.ProblemNo] = QStringLiteral("ここにはなんのすうじがはいるかな？");
-    StoreNumbers({count, p1, p2, d, a});
-    RememberDraws({count, p1, p2, d, a});
-    // The layout writes the same texts again; written here too, a slot is whole without a screen.
-    WriteGapRowSlot(app.ProblemNo);
+    g.problem.hint(1) = QStringLiteral("ここにはなんのすうじがはいるかな？");
+    g.storeNumbers({count, p1, p2, d, a});
+    g.rememberDraws({count, p1, p2, d, a});
+    WriteGapRow(g.problem);
 }
 
-void DrawWhichPlace(int)
+void DrawWhichPlace(Drawing &g)
 {
-    AppState &app = App();
     int n = 0, t = 0, s = 0, w = 0;
     do {
-        n = Draw(1, 10);
-        t = Draw(0, 1);
-        s = Draw(0, 1);
-        w = Draw(3, 10);
-    } while ((w == app.LastDraw4 && s == app.LastDraw3) || (t == app.LastDraw2 && n == app.LastDraw1));
+        n = g.draw(1, 10);
+        t = g.draw(0, 1);
+        s = g.draw(0, 1);
+        w = g.draw(3, 10);
+    } while ((w == g.last(4) && s == g.last(3)) || (t == g.last(2) && n == g.last(1)));
 
-    const int p = app.ProblemNo;
     const QString side = s == 0 ? QStringLiteral("ひだり") : QStringLiteral("みぎ");
-    app.SlotCorrect[1][p] = Digits(n);
-    app.SlotQuestion[p] = ObjectName(t) + QStringLiteral("は、") + side + QStringLiteral("　から") + WideDigits(n)
+    g.problem.correct(1) = Digits(n);
+    g.problem.question = ObjectName(t) + QStringLiteral("は、") + side + QStringLiteral("　から") + WideDigits(n)
                           + QStringLiteral("ばんめ");
-    app.SlotHint[1][p] = ObjectName(t) + QStringLiteral("は、") + side + QStringLiteral("　からなんばんめ？");
-    StoreNumbers({n, t, s, w});
-    RememberDraws({n, t, s, w});
+    g.problem.hint(1) = ObjectName(t) + QStringLiteral("は、") + side + QStringLiteral("　からなんばんめ？");
+    g.storeNumbers({n, t, s, w});
+    g.rememberDraws({n, t, s, w});
 }

@@ -5,6 +5,7 @@
 
 #include "problems/generators/Sentences.h"
 
+#include "problems/generators/Drawing.h"
 #include "problems/generators/Generators.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct Phrases {
 
 // The two phrases of a two-step story, by pattern and the object's class;
 // q (0..3) or h (0..1) is drawn only where the row needs it.
-Phrases ChoosePhrases(int pattern, int i)
+Phrases ChoosePhrases(Drawing &g, int pattern, int i)
 {
     if (pattern == 0) {
         if (IsThingOrPencil(i)) {
@@ -27,9 +28,9 @@ Phrases ChoosePhrases(int pattern, int i)
                                            {u"かい、さらに", u"もらうとぜんぶで"},
                                            {u"もらい、さらに", u"かうとぜんぶで"},
                                            {u"もらい、さらに", u"もらうとぜんぶで"}};
-            return rows[Draw(0, 3)];
+            return rows[g.draw(0, 3)];
         }
-        return Draw(0, 1) == 1 ? Phrases{u"きたあと、さらに", u"くるとぜんぶで"}
+        return g.draw(0, 1) == 1 ? Phrases{u"きたあと、さらに", u"くるとぜんぶで"}
                                : Phrases{u"やってきて、さらに", u"くるとぜんぶで"};
     }
     if (pattern == 1) {
@@ -38,12 +39,12 @@ Phrases ChoosePhrases(int pattern, int i)
                                            {u"かい、そのあと", u"たべるとぜんぶで"},
                                            {u"もらい、そのなかから", u"ひとにあげるとぜんぶで"},
                                            {u"もらい、そのあと", u"たべるとぜんぶで"}};
-            return rows[Draw(0, 3)];
+            return rows[g.draw(0, 3)];
         }
         if (i == 9)
-            return Draw(0, 1) == 1 ? Phrases{u"もらい、そのあと", u"ひとにあげるとぜんぶで"}
+            return g.draw(0, 1) == 1 ? Phrases{u"もらい、そのあと", u"ひとにあげるとぜんぶで"}
                                    : Phrases{u"かい、そのあと", u"ひとにあげるとぜんぶで"};
-        return Draw(0, 1) == 1 ? Phrases{u"きたあと、", u"かえるとぜんぶで"}
+        return g.draw(0, 1) == 1 ? Phrases{u"きたあと、", u"かえるとぜんぶで"}
                                : Phrases{u"やってきて、そのあと", u"いなくなるとぜんぶで"};
     }
     if (pattern == 2) {
@@ -52,12 +53,12 @@ Phrases ChoosePhrases(int pattern, int i)
                                            {u"たべ、そのあと", u"かうとぜんぶで"},
                                            {u"ひとにあげ、そのあと", u"もらうとぜんぶで"},
                                            {u"ひとにあげ、そのあと", u"かうとぜんぶで"}};
-            return rows[Draw(0, 3)];
+            return rows[g.draw(0, 3)];
         }
         if (i == 9)
-            return Draw(0, 1) == 1 ? Phrases{u"ひとにあげ、そのあと", u"もらうとぜんぶで"}
+            return g.draw(0, 1) == 1 ? Phrases{u"ひとにあげ、そのあと", u"もらうとぜんぶで"}
                                    : Phrases{u"ひとにあげ、そのあと", u"かうとぜんぶで"};
-        return Draw(0, 1) == 1 ? Phrases{u"かえり、そのあと", u"くるとぜんぶで"}
+        return g.draw(0, 1) == 1 ? Phrases{u"かえり、そのあと", u"くるとぜんぶで"}
                                : Phrases{u"いなくなり、そのあと", u"やってくるとぜんぶで"};
     }
     if (pattern == 3) {
@@ -66,11 +67,11 @@ Phrases ChoosePhrases(int pattern, int i)
                                            {u"たべ、そのあと", u"ひとにあげるとぜんぶで"},
                                            {u"ひとにあげ、そのあと", u"たべるとぜんぶで"},
                                            {u"ひとにあげ、さらに", u"あげるとぜんぶで"}};
-            return rows[Draw(0, 3)];
+            return rows[g.draw(0, 3)];
         }
         if (i == 9)
             return {u"ひとにあげ、さらに", u"あげるとぜんぶで"};
-        return Draw(0, 1) == 1 ? Phrases{u"かえり、さらに", u"かえるとぜんぶで"}
+        return g.draw(0, 1) == 1 ? Phrases{u"かえり、さらに", u"かえるとぜんぶで"}
                                : Phrases{u"いなくなり、さらに", u"いなくなるとぜんぶで"};
     }
     return {u"", u""};
@@ -116,19 +117,19 @@ QString OneStepSentence(int i, int a, int b, const QString &verb)
            + CounterWord(i, b) + QStringLiteral(" ") + verb + HowManyQuestion(i);
 }
 
-QString OpeningSentence(int n, int i)
+QString OpeningSentence(Drawing &g, int n, int i)
 {
     const QString count = Digits(n) + CounterWord(i, n);
     if (!IsThingOrPencil(i))
         return ObjectName(i) + QStringLiteral(" が ") + count + QStringLiteral(" いました。");
-    if (Draw(0, 1) == 0)
+    if (g.draw(0, 1) == 0)
         return ObjectName(i) + QStringLiteral(" が ") + count + QStringLiteral(" ありました。");
     return ObjectName(i) + QStringLiteral(" を ") + count + QStringLiteral(" もっていました。");
 }
 
-QString TwoStepSentence(int pattern, int a, int b, int i)
+QString TwoStepSentence(Drawing &g, int pattern, int a, int b, int i)
 {
-    const Phrases p = ChoosePhrases(pattern, i);
+    const Phrases p = ChoosePhrases(g, pattern, i);
     return Digits(a) + CounterWord(i, a) + QStringView(p.first) + Digits(b) + CounterWord(i, b)
            + QStringView(p.second) + HowManyQuestion(i);
 }

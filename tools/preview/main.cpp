@@ -6,6 +6,7 @@
 // The record screens show made-up players and sets, held in memory and in a
 // temporary directory, never in the program's own files.
 // Run it with QT_QPA_PLATFORM=offscreen and QT_SCALE_FACTOR=2 for the 2× view.
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/FormTimer.h"
@@ -139,14 +140,17 @@ void SampleSet()
     AppState &app = App();
     app.CurrentMode = 1;
     app.CurrentPassMark = 60;
-    app.ElapsedSeconds = 437;
-    app.AnsweredCount = 8;
+    StudySet &set = CurrentSet();
+    set.begin(18, app.CurrentMode, app.CurrentPassMark);
+    set.setElapsedSeconds(437);
+    set.setAnswered(8);
     for (int n = 1; n <= 10; ++n) {
-        app.SlotKind[n] = 18;
-        app.SlotQuestion[n] = QStringLiteral("りんごが %1こ あります。%2こ もらいました。").arg(n).arg(n % 3 + 1);
-        app.SlotCorrect[1][n] = QStringLiteral("%1+%2=%3").arg(n).arg(n % 3 + 1).arg(n + n % 3 + 1);
-        if (n <= app.AnsweredCount)
-            app.SlotGiven[1][n] = n % 4 == 2 ? QStringLiteral("%1-%2").arg(n).arg(n % 3 + 1) : app.SlotCorrect[1][n];
+        Problem &p = set.problem(n);
+        p.kind = 18;
+        p.question = QStringLiteral("りんごが %1こ あります。%2こ もらいました。").arg(n).arg(n % 3 + 1);
+        p.correct(1) = QStringLiteral("%1+%2=%3").arg(n).arg(n % 3 + 1).arg(n + n % 3 + 1);
+        if (n <= set.answered())
+            set.given(n).part(1) = n % 4 == 2 ? QStringLiteral("%1-%2").arg(n).arg(n % 3 + 1) : p.correct(1);
     }
 }
 
@@ -211,7 +215,7 @@ int main(int argc, char *argv[])
             marking->cmdSaiten->click();
         // The tick after the last answered problem opens the result's message box,
         // which would wait for a click that never comes.
-        for (int i = 0; i < qMin(args.value("ticks").toInt(), int(App().AnsweredCount)); ++i)
+        for (int i = 0; i < qMin(args.value("ticks").toInt(), CurrentSet().answered()); ++i)
             marking->Timer1->Fire();
         marking->Timer1->stop();
         screen = marking;

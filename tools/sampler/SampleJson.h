@@ -2,7 +2,7 @@
 // The sampler's output line: one JSON object per problem, keys in a fixed
 // order, one space after every colon and after the commas between keys, non-ASCII
 // text as raw UTF-8.
-#include "core/AppState.h"
+#include "study/StudySet.h"
 
 #include <QByteArray>
 #include <QList>
@@ -61,21 +61,17 @@ inline QByteArray TextList(std::initializer_list<QString> values)
     return List(items);
 }
 
-// Slot n and the remembered draws as they stand, as one line without its newline.
-inline QByteArray ProblemLine(int n)
+// Problem n of a set and the draws remembered after it, as one line without its newline.
+inline QByteArray ProblemLine(int n, const Problem &p, const Draws &last)
 {
-    const AppState &app = App();
     QByteArray out("{\"no\": ");
     out += QByteArray::number(n);
-    out += ", \"kind\": " + QByteArray::number(app.SlotKind[n]);
-    out += ", \"numbers\": "
-           + IntList({app.SlotNumbers[1][n], app.SlotNumbers[2][n], app.SlotNumbers[3][n],
-                      app.SlotNumbers[4][n], app.SlotNumbers[5][n]});
-    out += ", \"question\": " + Quote(app.SlotQuestion[n]);
-    out += ", \"hint\": " + TextList({app.SlotHint[1][n], app.SlotHint[2][n]});
-    out += ", \"correct\": " + TextList({app.SlotCorrect[1][n], app.SlotCorrect[2][n]});
-    out += ", \"last\": "
-           + IntList({app.LastDraw1, app.LastDraw2, app.LastDraw3, app.LastDraw4, app.LastDraw5});
+    out += ", \"kind\": " + QByteArray::number(p.kind);
+    out += ", \"numbers\": " + IntList({p.number(1), p.number(2), p.number(3), p.number(4), p.number(5)});
+    out += ", \"question\": " + Quote(p.question);
+    out += ", \"hint\": " + TextList({p.hint(1), p.hint(2)});
+    out += ", \"correct\": " + TextList({p.correct(1), p.correct(2)});
+    out += ", \"last\": " + IntList({last[0], last[1], last[2], last[3], last[4]});
     return out + '}';
 }
 

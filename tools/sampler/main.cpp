@@ -2,11 +2,8 @@
 // each, as consecutive problems of sets of one kind.
 //
 //   morepo-sample --kind K --count N --seed S [--last L1,L2,L3,L4,L5]
-#include "core/AppState.h"
-#include "core/Module1.h"
 #include "core/SeededRandom.h"
-#include "core/Services.h"
-#include "problems/generators/Generators.h"
+#include "study/Kinds.h"
 #include "tools/sampler/SampleJson.h"
 
 #include <QCoreApplication>
@@ -15,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,9 +71,9 @@ std::optional<QString> ParseArguments(const QStringList &args, Options &options)
         seen.append(name);
 
         if (name == QStringLiteral("--kind")) {
-            const auto kind = ParseInteger(value, 1, 25);
+            const auto kind = ParseInteger(value, 1, KindCount);
             if (!kind)
-                return QStringLiteral("--kind must be a number from 1 to 25, not '%1'").arg(value);
+                return QStringLiteral("--kind must be a number from 1 to %1, not '%2'").arg(KindCount).arg(value);
             options.kind = int(*kind);
         } else if (name == QStringLiteral("--count")) {
             const auto count = ParseInteger(value, 1, std::numeric_limits<int>::max());
@@ -118,24 +116,17 @@ int main(int argc, char *argv[])
     if (!HasGenerator(options.kind))
         return Fail(QStringLiteral("kind %1 has no generator").arg(options.kind));
 
-    Services::install(std::make_unique<SeededRandom>(options.seed));
-    AppState &app = App();
-    app.LastDraw1 = options.last[0];
-    app.LastDraw2 = options.last[1];
-    app.LastDraw3 = options.last[2];
-    app.LastDraw4 = options.last[3];
-    app.LastDraw5 = options.last[4];
+    SeededRandom random(options.seed);
+    Draws last;
+    std::copy(std::begin(options.last), std::end(options.last), last.begin());
 
-    // As the problem screen does it: a fresh set of slots every ten problems,
-    // the kind written into the slot before its generator runs.
+    // As a set does it: problems 1..10 again and again, each drawn from the
+    // draws of the one before.
     for (int i = 1; i <= options.count; ++i) {
         const int n = (i - 1) % 10 + 1;
-        if (n == 1)
-            ResetSlots();
-        app.ProblemNo = qint16(n);
-        app.SlotKind[n] = qint16(options.kind);
-        DrawProblem(options.kind);
-        const QByteArray line = SampleJson::ProblemLine(n) + '\n';
+        const std::optional<Drawn> drawn = DrawProblem(options.kind, n, last, random);
+        last = drawn->draws;
+        const QByteArray line = SampleJson::ProblemLine(n, drawn->problem, last) + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

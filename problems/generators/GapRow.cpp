@@ -1,7 +1,7 @@
-#include "problems/GapRow.h"
+#include "problems/generators/GapRow.h"
 
-#include "core/AppState.h"
 #include "problems/generators/Generators.h"
+#include "study/Problem.h"
 
 GapRowTexts GapRow(int count, int firstGap, int secondGap, int direction, int start)
 {
@@ -23,15 +23,12 @@ GapRowTexts GapRow(int count, int firstGap, int secondGap, int direction, int st
     return row;
 }
 
-GapRowTexts WriteGapRowSlot(int n)
+GapRowTexts WriteGapRow(Problem &problem)
 {
-    AppState &app = App();
-    if (n < 1 || n > 10)
-        return {};
-    const GapRowTexts row = GapRow(app.SlotNumbers[1][n], app.SlotNumbers[2][n], app.SlotNumbers[3][n],
-                                   app.SlotNumbers[4][n], app.SlotNumbers[5][n]);
-    app.SlotQuestion[n] = row.question;
-    app.SlotCorrect[1][n] = row.correct1;
-    app.SlotCorrect[2][n] = row.correct2;
+    const GapRowTexts row = GapRow(problem.number(1), problem.number(2), problem.number(3), problem.number(4),
+                                   problem.number(5));
+    problem.question = row.question;
+    problem.correct(1) = row.correct1;
+    problem.correct(2) = row.correct2;
     return row;
 }

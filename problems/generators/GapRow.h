@@ -1,9 +1,10 @@
 #pragma once
-// The row of numbers with two gaps of kinds 8, 16 and 24, as text. The screen
-// lays the row out from it, and the sampler and the tests read the same texts
-// without a screen.
+// The row of numbers with two gaps, as text. The generator writes it into the
+// problem and the screen lays the row out from it.
 #include <QList>
 #include <QString>
+
+struct Problem;
 
 struct GapRowTexts {
     QList<int> numbers;  // v(1)..v(N), the numbers the cells show
@@ -16,6 +17,6 @@ struct GapRowTexts {
 // rise from start when direction is 0 and fall otherwise.
 GapRowTexts GapRow(int count, int firstGap, int secondGap, int direction, int start);
 
-// The gap row of problem n from its SlotNumbers(1..5, n), written into
-// SlotQuestion(n) and SlotCorrect(1..2, n) as the layout does.
-GapRowTexts WriteGapRowSlot(int n);
+// The gap row of a problem from its numbers 1..5 (count, gaps, direction,
+// start), written into its question and right answer.
+GapRowTexts WriteGapRow(Problem &problem);

@@ -1,0 +1,145 @@
+#include "study/StudySet.h"
+
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/Services.h"
+#include "core/TextCodec.h"
+#include "study/Kinds.h"
+
+namespace {
+
+int Index(int n)
+{
+    return StudySet::IsInSet(n) ? n : 0;
+}
+
+}  // namespace
+
+void StudySet::begin(int kind, int mode, int passMark)
+{
+    const Draws draws = lastDraws_;
+    reset();
+    lastDraws_ = draws;
+    kind_ = kind;
+    mode_ = mode;
+    passMark_ = passMark;
+}
+
+void StudySet::reset()
+{
+    kind_ = mode_ = passMark_ = current_ = 0;
+    problems_.fill(Problem{});
+    given_.fill(Answer{});
+    right_.fill(false);
+    answered_ = correct_ = elapsed_ = 0;
+    startTime_ = QTime();
+    startMs_ = 0;
+    lastDraws_ = Draws{};
+}
+
+Problem &StudySet::problem(int n)
+{
+    // The scratch problem stays empty for whoever reads it next.
+    problems_[0] = Problem{};
+    return problems_[std::size_t(Index(n))];
+}
+
+const Problem &StudySet::problem(int n) const
+{
+    return problems_[std::size_t(Index(n))];
+}
+
+Answer &StudySet::given(int n)
+{
+    given_[0] = Answer{};
+    return given_[std::size_t(Index(n))];
+}
+
+const Answer &StudySet::given(int n) const
+{
+    return given_[std::size_t(Index(n))];
+}
+
+bool StudySet::draw(int n, int kind, RandomSource &random)
+{
+    std::optional<Drawn> drawn = DrawProblem(kind, n, lastDraws_, random);
+    if (!drawn)
+        return false;
+    problems_[std::size_t(n)] = std::move(drawn->problem);
+    lastDraws_ = drawn->draws;
+    emit problemDrawn(n);
+    return true;
+}
+
+void StudySet::give(int n, const Answer &answer)
+{
+    if (!IsInSet(n))
+        return;
+    given_[std::size_t(n)] = answer;
+    emit answerGiven(n);
+}
+
+bool StudySet::mark(int n)
+{
+    const bool right = IsRight(problem(n), given(n));
+    setMarkedRight(n, right);
+    emit problemMarked(n, right);
+    return right;
+}
+
+void StudySet::setMarkedRight(int n, bool right)
+{
+    if (IsInSet(n))
+        right_[std::size_t(n)] = right;
+}
+
+void StudySet::startClock(const QTime &wallClock, qint64 monotonicMs)
+{
+    startTime_ = wallClock;
+    startMs_ = monotonicMs;
+}
+
+int StudySet::secondsAt(qint64 monotonicMs) const
+{
+    return int(qMax<qint64>(0, monotonicMs - startMs_) / 1000);
+}
+
+StudySet::AfterMarking StudySet::afterMarking() const
+{
+    if (correct_ == Size)
+        return AfterMarking::StorePassed;
+    return passed() ? AfterMarking::ReviewThenStore : AfterMarking::StoreFailedThenReview;
+}
+
+bool StudySet::store(bool passed)
+{
+    HistoryRecord h;
+    h.Mode = qint16(isTest() ? 1 : 2);
+    h.Kind = qint16(kind_);
+    h.Stamp = Services::clock().now().toString(QStringLiteral("yyyyMMdd HHmmss")) + QLatin1Char(' ');
+    h.ProblemCount = Size;
+    h.Answered = qint16(answered_);
+    h.Correct = qint16(correct_);
+    h.Seconds = qint16(elapsed_);
+    h.Passed = passed ? True : False;
+    const bool ok = SaveHistory(h);
+    emit stored(passed, ok);
+    return ok;
+}
+
+QString StudySet::notStoredText() const
+{
+    const AppState &app = App();
+    const QString name = TrimSpaces(app.Players[app.CurrentPlayer].Name);
+    return QStringLiteral("%1さんの%2（%3）のけっかを、記録ファイル（Kiroku1%4.dat）に保存できませんでした。"
+                          "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
+                          "確かめてください。")
+        .arg(name, isTest() ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"), KindTitle(kind_).trimmed())
+        .arg(app.CurrentPlayer - 1);
+}
+
+StudySet &CurrentSet()
+{
+    static StudySet set;
+    return set;
+}
