@@ -1,6 +1,7 @@
 // The end of the program: the players file is written back only when it was
 // read, whatever other file failed, and the system's request to stop ends the
 // program at once from any screen, saving the players once and storing no set.
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Form.h"
@@ -58,14 +59,15 @@ void ReviewOfAPassedTest()
     app.CurrentMode = 1;
     app.CurrentLimitTime = 20;
     app.ReviewMode = True;
-    app.CorrectCount = 9;
     app.CurrentPassMark = 60;
-    app.SlotKind[1] = 1;
-    app.SlotNumbers[1][1] = 3;
-    app.SlotNumbers[2][1] = 1;
-    app.SlotCorrect[1][1] = QStringLiteral("3");
+    CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
+    CurrentSet().setCorrect(9);
+    CurrentSet().problem(1).kind = 1;
+    CurrentSet().problem(1).number(1) = 3;
+    CurrentSet().problem(1).number(2) = 1;
+    CurrentSet().problem(1).correct(1) = QStringLiteral("3");
     for (int n = 2; n <= 10; ++n)
-        app.SlotResult[n] = 1;
+        CurrentSet().setMarkedRight(n, 1 != 0);
 }
 
 // Closes whatever screens a case left behind.

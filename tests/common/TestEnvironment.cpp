@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "core/AppState.h"
+#include "study/StudySet.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@ TestEnvironment::TestEnvironment()
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     App() = AppState{};
+    CurrentSet().reset();
     App().AppPath = program_.path();
     App().SettingsFile = QStringLiteral("MOREPO.DAT");
     RegisterScreens();
@@ -39,6 +41,7 @@ TestEnvironment::~TestEnvironment()
 {
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     App() = AppState{};
+    CurrentSet().reset();
 }
 
 QString TestEnvironment::settingsPath() const

@@ -1,5 +1,7 @@
 // The data files: record layouts, the load with its recount, the stored history
 // and the players written back.
+#include "study/StudySet.h"
+#include "study/Kinds.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Module1.h"
@@ -298,14 +300,15 @@ private slots:
         app.CurrentPlayer = 1;
         app.CurrentMode = 1;
         app.CurrentKind = 2;
+        CurrentSet().begin(2, 1, 60);
         {
             std::unique_ptr<FullDisk> disk(full ? new FullDisk : nullptr);
-            QVERIFY(!SaveHistory(True));
+            QVERIFY(!CurrentSet().store(true));
         }
         QVERIFY(app.Players[1] == before);
         if (full)
             QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), stored);  // byte for byte, torn tail and all
-        QCOMPARE(HistoryNotSavedText(),
+        QCOMPARE(CurrentSet().notStoredText(),
                  QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
                                 "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
                                 "確かめてください。").arg(KindTitle(2).trimmed()));
@@ -373,10 +376,11 @@ private slots:
         app.CurrentPlayer = 1;
         app.CurrentMode = 1;
         app.CurrentKind = 4;
-        app.AnsweredCount = 9;
-        app.CorrectCount = 8;
-        app.ElapsedSeconds = 754;
-        SaveHistory(True);
+        CurrentSet().begin(4, 1, 60);
+        CurrentSet().setAnswered(9);
+        CurrentSet().setCorrect(8);
+        CurrentSet().setElapsedSeconds(754);
+        CurrentSet().store(true);
         QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")),
                  Ints({1, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, -1}));
         QCOMPARE(app.Players[1].Position, qint16(4));
@@ -384,7 +388,11 @@ private slots:
         QCOMPARE(app.Players[1].TestsPassed, qint16(1));
 
         app.CurrentMode = 2;
-        SaveHistory(False);
+        CurrentSet().begin(4, 2, 60);
+        CurrentSet().setAnswered(9);
+        CurrentSet().setCorrect(8);
+        CurrentSet().setElapsedSeconds(754);
+        CurrentSet().store(false);
         QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")).mid(30), Ints({2, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, 0}));
         QCOMPARE(app.Players[1].PracticeTaken, qint16(1));
         QCOMPARE(app.Players[1].PracticePassed, qint16(0));
@@ -398,7 +406,8 @@ private slots:
         app.Players[1].Position = 24;
         app.CurrentMode = 1;
         app.CurrentKind = 25;
-        SaveHistory(True);
+        CurrentSet().begin(25, 1, 60);
+        CurrentSet().store(true);
         QCOMPARE(app.Players[1].Laps, qint16(1));
         QCOMPARE(app.Players[1].Position, qint16(0));
     }
@@ -414,7 +423,8 @@ private slots:
         App().CurrentPlayer = 1;
         App().CurrentMode = 2;
         App().CurrentKind = 6;
-        SaveHistory(False);
+        CurrentSet().begin(6, 2, 60);
+        CurrentSet().store(false);
         const QByteArray after = env.readFile(QStringLiteral("Kiroku10.dat"));
         QCOMPARE(after.size(), 4 * 30);
         QCOMPARE(after.left(90), stored);

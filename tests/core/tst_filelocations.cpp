@@ -1,6 +1,7 @@
 // Where each file is read from and written to, in both layouts: run from a
 // build folder (one program folder) and installed (shipped files in
 // <prefix>/share/morepo1, the rewritten ones in the user's records folder).
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/FileLocations.h"
@@ -191,7 +192,8 @@ private slots:
         App().CurrentPlayer = 1;
         App().CurrentMode = 1;
         App().CurrentKind = 1;
-        SaveHistory(True);
+        CurrentSet().begin(1, 1, 60);
+        CurrentSet().store(true);
         QVERIFY(SavePlayers());
         QVERIFY(SaveKindOrder());
         QCOMPARE(QFileInfo(installed.records() + QStringLiteral("/Kiroku10.dat")).size(), qint64(HistoryRecordLength));

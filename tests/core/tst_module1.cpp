@@ -1,4 +1,6 @@
 // Shared little routines: kind titles, minute counters, slot reset, pauses.
+#include "study/Kinds.h"
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/Module1.h"
 #include "core/TextCodec.h"
@@ -59,29 +61,28 @@ private slots:
         QCOMPARE(MinuteSuffix(minutes), suffix);
     }
 
-    void resetSlotsClearsEverySlotButTheRememberedDraws()
+    void beginClearsEveryProblemButTheRememberedDraws()
     {
         TestEnvironment env;
-        AppState &app = App();
         for (int n = 1; n <= 10; ++n) {
-            app.SlotNumbers[5][n] = 7;
-            app.SlotHint[2][n] = QStringLiteral("x");
-            app.SlotGiven[1][n] = QStringLiteral("1");
-            app.SlotCorrect[2][n] = QStringLiteral("2");
-            app.SlotKind[n] = 3;
-            app.SlotResult[n] = 1;
-            app.SlotQuestion[n] = QStringLiteral("q");
+            CurrentSet().problem(n).number(5) = 7;
+            CurrentSet().problem(n).hint(2) = QStringLiteral("x");
+            CurrentSet().given(n).part(1) = QStringLiteral("1");
+            CurrentSet().problem(n).correct(2) = QStringLiteral("2");
+            CurrentSet().problem(n).kind = 3;
+            CurrentSet().setMarkedRight(n, 1 != 0);
+            CurrentSet().problem(n).question = QStringLiteral("q");
         }
-        app.LastDraw3 = 9;
-        ResetSlots();
+        CurrentSet().setLastDraws({0, 0, 9, 0, 0});
+        CurrentSet().begin(0, 0, 0);
         for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(app.SlotNumbers[5][n], qint16(0));
-            QVERIFY(app.SlotHint[2][n].isEmpty() && app.SlotGiven[1][n].isEmpty() && app.SlotCorrect[2][n].isEmpty());
-            QCOMPARE(app.SlotKind[n], qint16(0));
-            QCOMPARE(app.SlotResult[n], qint16(0));
-            QVERIFY(app.SlotQuestion[n].isEmpty());
+            QCOMPARE(CurrentSet().problem(n).number(5), qint16(0));
+            QVERIFY(CurrentSet().problem(n).hint(2).isEmpty() && CurrentSet().given(n).part(1).isEmpty() && CurrentSet().problem(n).correct(2).isEmpty());
+            QCOMPARE(CurrentSet().problem(n).kind, 0);
+            QVERIFY(!CurrentSet().markedRight(n));
+            QVERIFY(CurrentSet().problem(n).question.isEmpty());
         }
-        QCOMPARE(app.LastDraw3, qint16(9));
+        QCOMPARE(CurrentSet().lastDraws()[2], qint16(9));
     }
 
     void pauseTakesOneStepMoreThanAsked()

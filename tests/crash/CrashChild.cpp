@@ -1,3 +1,4 @@
+#include "study/StudySet.h"
 #include "tests/crash/CrashChild.h"
 
 #include "core/AppState.h"
@@ -85,13 +86,14 @@ int RunWritingChild(const QString &programDir, unsigned seed, int nextId, int fd
             app.CurrentPlayer = qint16(place);
             app.CurrentMode = qint16(pick(1, 2));
             app.CurrentKind = qint16(app.CurrentMode == 1 ? p.Position + 1 : pick(1, 25));
-            app.AnsweredCount = 10;
-            app.CorrectCount = qint16(pick(0, 10));
-            app.ElapsedSeconds = qint16(IdOfName(TrimSpaces(p.Name)));  // the player's signature
+            CurrentSet().begin(app.CurrentKind, app.CurrentMode, 60);
+            CurrentSet().setAnswered(10);
+            CurrentSet().setCorrect(pick(0, 10));
+            CurrentSet().setElapsedSeconds(IdOfName(TrimSpaces(p.Name)));  // the player's signature
             const qint16 result = pick(0, 1) ? -1 : 0;
             report.Line(QStringLiteral("B set %1 %2 %3 %4 %5 %6").arg(place).arg(app.CurrentMode)
-                            .arg(app.CurrentKind).arg(app.ElapsedSeconds).arg(app.CorrectCount).arg(result));
-            SaveHistory(result);
+                            .arg(app.CurrentKind).arg(CurrentSet().elapsedSeconds()).arg(CurrentSet().correct()).arg(result));
+            CurrentSet().store(result == -1);
         } else if (roll < 65) {
             report.Line(QStringLiteral("B end"));
             ok = SavePlayers();

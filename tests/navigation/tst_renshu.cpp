@@ -1,4 +1,5 @@
 // The practice screen: the kinds on two pages in the guardian's order.
+#include "study/Kinds.h"
 #include "core/Module1.h"
 #include "navigation/frmRenshu.h"
 #include "tests/navigation/NavigationFixture.h"

@@ -1,9 +1,11 @@
 // The generators of counting and comparing: draws, rejections, exact texts,
 // and the never-repeat rules over a long seeded run.
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/Module1.h"
 #include "core/SeededRandom.h"
 #include "problems/generators/Generators.h"
+#include "study/Kinds.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QRandomGenerator>
@@ -33,28 +35,25 @@ struct Slot {
 
 Slot ReadSlot(int n)
 {
-    const AppState &app = App();
-    Slot s{n, {}, app.SlotQuestion[n], app.SlotHint[1][n], app.SlotHint[2][n],
-           app.SlotCorrect[1][n], app.SlotCorrect[2][n]};
+    Slot s{n, {}, CurrentSet().problem(n).question, CurrentSet().problem(n).hint(1), CurrentSet().problem(n).hint(2),
+           CurrentSet().problem(n).correct(1), CurrentSet().problem(n).correct(2)};
     for (int i = 1; i <= 5; ++i)
-        s.numbers.append(app.SlotNumbers[i][n]);
+        s.numbers.append(CurrentSet().problem(n).number(i));
     return s;
 }
 
 QList<int> LastDraws()
 {
-    const AppState &app = App();
-    return {app.LastDraw1, app.LastDraw2, app.LastDraw3, app.LastDraw4, app.LastDraw5};
+    const Draws &last = CurrentSet().lastDraws();
+    return {last[0], last[1], last[2], last[3], last[4]};
 }
 
 void SetLastDraws(const QList<int> &values)
 {
-    AppState &app = App();
-    app.LastDraw1 = qint16(values[0]);
-    app.LastDraw2 = qint16(values[1]);
-    app.LastDraw3 = qint16(values[2]);
-    app.LastDraw4 = qint16(values[3]);
-    app.LastDraw5 = qint16(values[4]);
+    Draws last;
+    for (int i = 0; i < 5; ++i)
+        last[std::size_t(i)] = qint16(values[i]);
+    CurrentSet().setLastDraws(last);
 }
 
 const QString CountHint = QStringLiteral("いくつあるかな？　かぞえてみよう！");
@@ -96,7 +95,8 @@ private slots:
         QFETCH(int, expected);
         TestEnvironment env;
         Script(env, {r, 0.25});
-        QCOMPARE(Draw(k, m), expected);
+        Drawing drawing(Services::random(), 1, Draws{});
+        QCOMPARE(drawing.draw(k, m), expected);
         QCOMPARE(env.random->values.size(), 1);  // one fresh r per draw
     }
 
@@ -249,10 +249,10 @@ private slots:
         for (int d = 0; d < draws.size(); ++d)
             env.random->values.enqueue(R(draws[d], 1, counting && d % 2 == 1 ? 5 : top));
         SetLastDraws(lastBefore);
-        App().ProblemNo = 4;
-        App().SlotKind[4] = qint16(kind);
+        CurrentSet().setCurrent(4);
+        CurrentSet().problem(4).kind = kind;
 
-        QVERIFY(DrawProblem(kind));
+        QVERIFY(CurrentSet().draw(CurrentSet().current(), kind, Services::random()));
 
         QVERIFY2(env.random->values.isEmpty(), "every scripted attempt is drawn in full");
         const Slot s = ReadSlot(4);
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(s.correct1, correct);
         QVERIFY(s.hint2.isEmpty() && s.correct2.isEmpty());
         QCOMPARE(LastDraws(), lastAfter);
-        QCOMPARE(App().SlotKind[4], qint16(kind));
+        QCOMPARE(CurrentSet().problem(4).kind, kind);
         // Only the current problem's slot is written.
         for (int n : {3, 5}) {
             const Slot other = ReadSlot(n);
@@ -287,8 +287,8 @@ private slots:
         TestEnvironment env;
         Script(env, {0.5, 0.5, 0.5});
         SetLastDraws({1, 2, 3, 4, 5});
-        App().ProblemNo = qint16(problemNo);
-        QVERIFY(!DrawProblem(kind));
+        CurrentSet().setCurrent(problemNo);
+        QVERIFY(!CurrentSet().draw(CurrentSet().current(), kind, Services::random()));
         QCOMPARE(env.random->values.size(), 3);
         QCOMPARE(LastDraws(), (QList<int>{1, 2, 3, 4, 5}));
         for (int n = 1; n <= 10; ++n)
@@ -305,17 +305,16 @@ private slots:
         QRandomGenerator pickKind(7);
         const int kinds[] = {1, 2, 3, 4, 5, 15, 23};
         QHash<int, QSet<int>> seenFirst;  // kind -> first numbers seen
-        AppState &app = App();
 
         for (int i = 0; i < 7000; ++i) {
             const int n = i % 10 + 1;
             if (n == 1)
-                ResetSlots();
+                CurrentSet().begin(0, 0, 0);
             const int kind = kinds[pickKind.bounded(7)];
             const QList<int> before = LastDraws();
-            app.ProblemNo = qint16(n);
-            app.SlotKind[n] = qint16(kind);
-            QVERIFY(DrawProblem(kind));
+            CurrentSet().setCurrent(n);
+            CurrentSet().problem(n).kind = kind;
+            QVERIFY(CurrentSet().draw(CurrentSet().current(), kind, Services::random()));
 
             const Slot s = ReadSlot(n);
             const QList<int> &v = s.numbers;

@@ -2,6 +2,8 @@
 // every problem is checked against its kind's ranges, texts and the rules on
 // the problem before it, and each kind's problems together make up exactly the
 // set of problems the kind can produce.
+#include "study/StudySet.h"
+#include "study/Kinds.h"
 #include "core/AppState.h"
 #include "core/Module1.h"
 #include "core/SeededRandom.h"
@@ -13,9 +15,15 @@
 
 namespace {
 
+QList<int> LastDraws()
+{
+    const Draws &last = CurrentSet().lastDraws();
+    return {last[0], last[1], last[2], last[3], last[4]};
+}
+
 using Key = QList<int>;
 
-struct Problem {
+struct Sample {
     QList<int> numbers;  // SlotNumbers(1..5)
     QString question, hint1, hint2, correct1, correct2;
     QList<int> before, after;  // LastDraw1..5 around the draw
@@ -132,7 +140,7 @@ QStringList TwoStepPhrases(int p, int i)
 #define CHECK(cond) QVERIFY2(cond, qPrintable(where))
 
 // Checks one problem of the kind; returns its key in the kind's set.
-Key CheckProblem(int kind, const Problem &p, const QString &where, bool &ok)
+Key CheckProblem(int kind, const Sample &p, const QString &where, bool &ok)
 {
     ok = false;
     const QList<int> &v = p.numbers;
@@ -298,25 +306,24 @@ private slots:
         QFETCH(int, problems);
         TestEnvironment env;
         Services::install(std::make_unique<SeededRandom>(quint32(kind) * 7919u));
-        AppState &app = App();
         QSet<Key> seen;
         for (int i = 0; i < problems; ++i) {
             const int n = i % 10 + 1;
             if (n == 1)
-                ResetSlots();
-            Problem p;
-            p.before = {app.LastDraw1, app.LastDraw2, app.LastDraw3, app.LastDraw4, app.LastDraw5};
-            app.ProblemNo = qint16(n);
-            app.SlotKind[n] = qint16(kind);
-            QVERIFY(DrawProblem(kind));
+                CurrentSet().begin(0, 0, 0);
+            Sample p;
+            p.before = LastDraws();
+            CurrentSet().setCurrent(n);
+            CurrentSet().problem(n).kind = kind;
+            QVERIFY(CurrentSet().draw(CurrentSet().current(), kind, Services::random()));
             for (int k = 1; k <= 5; ++k)
-                p.numbers.append(app.SlotNumbers[k][n]);
-            p.question = app.SlotQuestion[n];
-            p.hint1 = app.SlotHint[1][n];
-            p.hint2 = app.SlotHint[2][n];
-            p.correct1 = app.SlotCorrect[1][n];
-            p.correct2 = app.SlotCorrect[2][n];
-            p.after = {app.LastDraw1, app.LastDraw2, app.LastDraw3, app.LastDraw4, app.LastDraw5};
+                p.numbers.append(CurrentSet().problem(n).number(k));
+            p.question = CurrentSet().problem(n).question;
+            p.hint1 = CurrentSet().problem(n).hint(1);
+            p.hint2 = CurrentSet().problem(n).hint(2);
+            p.correct1 = CurrentSet().problem(n).correct(1);
+            p.correct2 = CurrentSet().problem(n).correct(2);
+            p.after = LastDraws();
             p.problemNo = n;
             bool ok = false;
             const Key key = CheckProblem(kind, p, QStringLiteral("problem %1: %2").arg(i).arg(p.question), ok);

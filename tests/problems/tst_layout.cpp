@@ -1,7 +1,8 @@
 // Object pictures, number buttons and rows of cells laid out from a slot; the
 // gap row's texts; control arrays loaded from their template.
+#include "study/StudySet.h"
 #include "core/ControlArray.h"
-#include "problems/GapRow.h"
+#include "problems/generators/GapRow.h"
 #include "tests/problems/tst_mondai_support.h"
 
 class TestLayout : public QObject {
@@ -39,16 +40,16 @@ private slots:
         QCOMPARE(row.correct2, correct2);
         QCOMPARE(row.numbers.size(), count);
 
-        TestEnvironment env;
-        App().SlotNumbers[1][4] = qint16(count);
-        App().SlotNumbers[2][4] = qint16(firstGap);
-        App().SlotNumbers[3][4] = qint16(secondGap);
-        App().SlotNumbers[4][4] = qint16(direction);
-        App().SlotNumbers[5][4] = qint16(start);
-        WriteGapRowSlot(4);
-        QCOMPARE(App().SlotQuestion[4], question);
-        QCOMPARE(App().SlotCorrect[1][4], correct1);
-        QCOMPARE(App().SlotCorrect[2][4], correct2);
+        Problem problem;
+        problem.number(1) = qint16(count);
+        problem.number(2) = qint16(firstGap);
+        problem.number(3) = qint16(secondGap);
+        problem.number(4) = qint16(direction);
+        problem.number(5) = qint16(start);
+        WriteGapRow(problem);
+        QCOMPARE(problem.question, question);
+        QCOMPARE(problem.correct(1), correct1);
+        QCOMPARE(problem.correct(2), correct2);
     }
 
     void controlArrayLoadsCopiesOfItsTemplate()
@@ -217,19 +218,19 @@ private slots:
         QVERIFY(s->lbl[0]->isVisible() && s->lbl[1]->isVisible());
         // The boxes lie over the numbers they hide.
         QCOMPARE(s->childAt(s->lbl[0]->geometry().center()), static_cast<QWidget *>(s->lbl[0]));
-        QCOMPARE(App().SlotCorrect[1][1], QStringLiteral("16"));
-        QCOMPARE(App().SlotCorrect[2][1], QStringLiteral("13"));
-        QCOMPARE(App().SlotQuestion[1], QStringLiteral("18  17  □  15  14  □  12  "));
+        QCOMPARE(CurrentSet().problem(1).correct(1), QStringLiteral("16"));
+        QCOMPARE(CurrentSet().problem(1).correct(2), QStringLiteral("13"));
+        QCOMPARE(CurrentSet().problem(1).question, QStringLiteral("18  17  □  15  14  □  12  "));
         QCOMPARE(s->cmdLeft->pos(), TwipPoint(5580, 3380));
         QCOMPARE(s->Imgkotae->x(), s->lbl[0]->x());
 
         // Shown again, as in the review: the same row and texts.
         s->ClearProblem();
         QCOMPARE(s->lblnum.Count(), 1);
-        App().SlotQuestion[1].clear();
+        CurrentSet().problem(1).question.clear();
         s->PrepareScreen();
         s->LayoutObjects();
-        QCOMPARE(App().SlotQuestion[1], QStringLiteral("18  17  □  15  14  □  12  "));
+        QCOMPARE(CurrentSet().problem(1).question, QStringLiteral("18  17  □  15  14  □  12  "));
         QCOMPARE(s->lblnum[7]->text(), QStringLiteral("12"));
         QVERIFY(s->lbl[0]->text().isEmpty());
     }
@@ -282,8 +283,8 @@ private slots:
         QFETCH(int, top);
         ScreenFixture f;
         frmMondai1 *s = f.open();
-        App().ProblemNo = 1;
-        App().SlotKind[1] = qint16(kind);
+        CurrentSet().setCurrent(1);
+        CurrentSet().problem(1).kind = kind;
         s->PrepareScreen();
         QCOMPARE(s->lbl_msg->text(), text);
         QCOMPARE(s->lbl_msg->pos(), TwipPoint(left, top));

@@ -1,5 +1,6 @@
 // The problem screen's driver: a whole set, the clock and its limit, leaving,
 // help, the debug shortcut and the review's loading.
+#include "study/StudySet.h"
 #include "core/DataFiles.h"
 #include "core/FormTimer.h"
 #include "tests/problems/tst_mondai_support.h"
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(s->cmdNextMondai->text(), QStringLiteral("はじめ"));
         QCOMPARE(s->lbl_start->text(), QStringLiteral("↓このボタンを\n  おしてください"));
         QCOMPARE(s->lbljissekimm->text(), QStringLiteral(" 0"));
-        QCOMPARE(App().ProblemNo, qint16(0));
+        QCOMPARE(CurrentSet().current(), int(0));
         QVERIFY(s->Timer1->isActive());
         QVERIFY(!s->cmdAwase->isVisible());
         for (QPushButton *digit : s->cmdNum)
@@ -80,26 +81,26 @@ private slots:
         ScreenFixture f;
         const QList<int> counts = ScriptTenCountingProblems(f.env.random);
         f.env.clock->start = QDateTime(QDate(2026, 6, 1), QTime(10, 15, 30));
-        App().SlotGiven[1][3] = QStringLiteral("stale");  // the set starts from empty slots
-        App().SlotResult[3] = 1;
+        CurrentSet().given(3).part(1) = QStringLiteral("stale");  // the set starts from empty slots
+        CurrentSet().setMarkedRight(3, 1 != 0);
         frmMondai1 *s = f.open();
-        QVERIFY(App().SlotGiven[1][3].isEmpty() && App().SlotResult[3] == 0);
+        QVERIFY(CurrentSet().given(3).part(1).isEmpty() && CurrentSet().markedRight(3) == 0);
 
         Click(s->cmdNextMondai);
         QCOMPARE(s->cmdNextMondai->text(), QStringLiteral("つぎ"));
         QVERIFY(s->lbl_start->text().isEmpty());
-        QCOMPARE(App().StudyStartTime, QTime(10, 15, 30));
+        QCOMPARE(CurrentSet().startTime(), QTime(10, 15, 30));
         QCOMPARE(s->lbljissekimm->text(), QStringLiteral("00"));
 
         QStringList given;
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(App().ProblemNo, qint16(p));
-            QCOMPARE(App().AnsweredCount, qint16(p - 1));
+            QCOMPARE(CurrentSet().current(), int(p));
+            QCOMPARE(CurrentSet().answered(), int(p - 1));
             QCOMPARE(s->lblmondaisu->text(), QString::number(p));
             QCOMPARE(s->lbl_setsumei->text(), QStringLiteral("いくつあるかな？　かぞえてみよう！"));
             QCOMPARE(s->lbl_msg->text(), QStringLiteral("すうじのボタンをえらんでおしてください"));
-            QCOMPARE(App().SlotKind[p], qint16(1));
-            QCOMPARE(App().SlotNumbers[1][p], qint16(counts[p - 1]));
+            QCOMPARE(CurrentSet().problem(p).kind, int(1));
+            QCOMPARE(CurrentSet().problem(p).number(1), qint16(counts[p - 1]));
             // The pictures of this problem only: the last one's are gone.
             for (int k = 1; k <= counts[p - 1]; ++k)
                 QVERIFY(s->Image2[k] && s->Image2[k]->isVisible());
@@ -121,13 +122,13 @@ private slots:
             Click(s->cmdNextMondai);
         }
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(App().SlotGiven[1][p], given[p - 1]);
-            QVERIFY(App().SlotGiven[2][p].isEmpty());
+            QCOMPARE(CurrentSet().given(p).part(1), given[p - 1]);
+            QVERIFY(CurrentSet().given(p).part(2).isEmpty());
         }
-        QCOMPARE(App().SlotGiven[1][4] == App().SlotCorrect[1][4], false);
-        QCOMPARE(App().SlotGiven[1][5], App().SlotCorrect[1][5]);
-        QCOMPARE(App().AnsweredCount, qint16(10));
-        QCOMPARE(App().ElapsedSeconds, qint16(187));
+        QCOMPARE(CurrentSet().given(4).part(1) == CurrentSet().problem(4).correct(1), false);
+        QCOMPARE(CurrentSet().given(5).part(1), CurrentSet().problem(5).correct(1));
+        QCOMPARE(CurrentSet().answered(), int(10));
+        QCOMPARE(CurrentSet().elapsedSeconds(), int(187));
         QCOMPARE(f.env.messages->calls.size(), 1);
         QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("もんだいはおわりました。\nさあ、さいてんをしましょう。"));
         QCOMPARE(f.env.messages->calls[0].title, QStringLiteral("もれぽになれるかな!?"));
@@ -151,14 +152,14 @@ private slots:
 
         QCOMPARE(f.env.messages->calls.size(), 1);
         QCOMPARE(f.env.messages->calls[0].text, QStringLiteral("じかんです。\nさあ、てんをつけましょう。"));
-        QCOMPARE(App().AnsweredCount, qint16(5));
-        QCOMPARE(App().ElapsedSeconds, qint16(1200));
+        QCOMPARE(CurrentSet().answered(), int(5));
+        QCOMPARE(CurrentSet().elapsedSeconds(), int(1200));
         for (int p = 1; p <= 5; ++p)
-            QCOMPARE(App().SlotGiven[1][p], QStringLiteral("3"));
+            QCOMPARE(CurrentSet().given(p).part(1), QStringLiteral("3"));
         for (int p = 6; p <= 10; ++p) {
-            QVERIFY(App().SlotGiven[1][p].isEmpty());
-            QCOMPARE(App().SlotKind[p], qint16(1));
-            QCOMPARE(App().SlotCorrect[1][p], QString::number(p));
+            QVERIFY(CurrentSet().given(p).part(1).isEmpty());
+            QCOMPARE(CurrentSet().problem(p).kind, int(1));
+            QCOMPARE(CurrentSet().problem(p).correct(1), QString::number(p));
         }
         QVERIFY(!s->Timer1->isActive());
         QVERIFY(f.unloaded());
@@ -175,12 +176,12 @@ private slots:
             Press(s, QStringLiteral("1"));
             Click(s->cmdNextMondai);
         }
-        QCOMPARE(App().ProblemNo, qint16(10));
-        const QString correct10 = App().SlotCorrect[1][10];
+        QCOMPARE(CurrentSet().current(), int(10));
+        const QString correct10 = CurrentSet().problem(10).correct(1);
         f.env.clock->advance(20 * 60 * 1000);
         s->Timer1_Timer();
-        QCOMPARE(App().AnsweredCount, qint16(9));
-        QCOMPARE(App().SlotCorrect[1][10], correct10);
+        QCOMPARE(CurrentSet().answered(), int(9));
+        QCOMPARE(CurrentSet().problem(10).correct(1), correct10);
         QVERIFY(f.env.random->values.isEmpty());
         QVERIFY(f.unloaded());
     }
@@ -207,7 +208,7 @@ private slots:
         s->Timer1_Timer();  // before the start both labels read 0
         QVERIFY(f.env.messages->calls.isEmpty());
         Click(s->cmdNextMondai);
-        QCOMPARE(App().StudyStartTime, startOfDay);
+        QCOMPARE(CurrentSet().startTime(), startOfDay);
 
         f.env.clock->advance(limit * 60000 - 1000);
         s->Timer1_Timer();
@@ -221,8 +222,8 @@ private slots:
         QCOMPARE(s->lbljissekimm->text(), minutesShown);
         QCOMPARE(s->lbljissekiss->text(), QStringLiteral("00"));
         QCOMPARE(f.env.messages->calls.size(), 1);
-        QCOMPARE(App().ElapsedSeconds, qint16(limit * 60));
-        QCOMPARE(App().AnsweredCount, qint16(0));
+        QCOMPARE(CurrentSet().elapsedSeconds(), int(limit * 60));
+        QCOMPARE(CurrentSet().answered(), int(0));
         QVERIFY(f.unloaded());
     }
 
@@ -243,14 +244,14 @@ private slots:
     {
         ScreenFixture f;
         App().CurrentLimitTime = 0;  // what an unreadable setting leaves
-        App().AnsweredCount = 10;    // from the set before
+        CurrentSet().setAnswered(10);    // from the set before
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
         s->Timer1_Timer();
-        QCOMPARE(App().AnsweredCount, qint16(0));
+        QCOMPARE(CurrentSet().answered(), int(0));
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(App().SlotKind[p], qint16(1));
-            QVERIFY(App().SlotGiven[1][p].isEmpty());
+            QCOMPARE(CurrentSet().problem(p).kind, int(1));
+            QVERIFY(CurrentSet().given(p).part(1).isEmpty());
         }
         QVERIFY(f.unloaded());
     }
@@ -258,7 +259,7 @@ private slots:
     void cancelInANormalSetGoesStraightToTheMenu()
     {
         ScreenFixture f(1, 1);
-        App().CorrectCount = 10;  // left from an earlier set; asks nothing here
+        CurrentSet().setCorrect(10);  // left from an earlier set; asks nothing here
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
         Click(s->cmdNextMondai);
@@ -284,14 +285,15 @@ private slots:
         ScreenFixture f(1, 1);
         AppState &app = App();
         app.ReviewMode = True;
-        app.CorrectCount = 8;
         app.CurrentPassMark = 80;
+        CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
+        CurrentSet().setCorrect(8);
         for (int p = 1; p <= 10; ++p) {
-            app.SlotKind[p] = 1;
-            app.SlotNumbers[1][p] = 4;
-            app.SlotNumbers[2][p] = 2;
-            app.SlotCorrect[1][p] = QStringLiteral("4");
-            app.SlotResult[p] = p == 3 || p == 8 ? 0 : 1;
+            CurrentSet().problem(p).kind = 1;
+            CurrentSet().problem(p).number(1) = 4;
+            CurrentSet().problem(p).number(2) = 2;
+            CurrentSet().problem(p).correct(1) = QStringLiteral("4");
+            CurrentSet().setMarkedRight(p, !(p == 3 || p == 8));
         }
         f.env.messages->answers.enqueue(yes);
         frmMondai1 *s = f.open();
@@ -306,7 +308,7 @@ private slots:
         QCOMPARE(bool(f.menu()), yes);
         if (!yes) {
             QVERIFY(s->isVisible());
-            QCOMPARE(App().ProblemNo, qint16(3));
+            QCOMPARE(CurrentSet().current(), int(3));
         }
     }
 
@@ -343,10 +345,10 @@ private slots:
         s->TXTDebug->setText(typed);
         Click(s->cmdDebug);
         for (int p = 1; p <= 10; ++p) {
-            const int correct = App().SlotCorrect[1][p].toInt();
-            QCOMPARE(App().SlotGiven[1][p], QString::number(p == wrong ? correct + 1 : correct));
+            const int correct = CurrentSet().problem(p).correct(1).toInt();
+            QCOMPARE(CurrentSet().given(p).part(1), QString::number(p == wrong ? correct + 1 : correct));
         }
-        QCOMPARE(App().AnsweredCount, qint16(10));
+        QCOMPARE(CurrentSet().answered(), int(10));
         QVERIFY(f.unloaded());
     }
 
@@ -355,22 +357,22 @@ private slots:
         ScreenFixture f(1, 2);
         AppState &app = App();
         app.ReviewMode = True;
-        app.CorrectCount = 3;
         app.CurrentPassMark = 60;
-        app.LastDraw1 = 9;
-        app.LastDraw2 = 4;
+        CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
+        CurrentSet().setCorrect(3);
+        CurrentSet().setLastDraws({9, 4, 0, 0, 0});
         for (int p = 1; p <= 10; ++p) {
-            app.SlotKind[p] = 1;
-            app.SlotNumbers[1][p] = qint16(p == 4 ? 6 : 2);
-            app.SlotNumbers[2][p] = qint16(p == 4 ? 3 : 1);
-            app.SlotCorrect[1][p] = QString::number(app.SlotNumbers[1][p]);
-            app.SlotHint[1][p] = QStringLiteral("いくつあるかな？　かぞえてみよう！");
-            app.SlotGiven[1][p] = QStringLiteral("x");
-            app.SlotResult[p] = p == 4 || p == 7 ? 0 : 1;
+            CurrentSet().problem(p).kind = 1;
+            CurrentSet().problem(p).number(1) = qint16(p == 4 ? 6 : 2);
+            CurrentSet().problem(p).number(2) = qint16(p == 4 ? 3 : 1);
+            CurrentSet().problem(p).correct(1) = QString::number(CurrentSet().problem(p).number(1));
+            CurrentSet().problem(p).hint(1) = QStringLiteral("いくつあるかな？　かぞえてみよう！");
+            CurrentSet().given(p).part(1) = QStringLiteral("x");
+            CurrentSet().setMarkedRight(p, !(p == 4 || p == 7));
         }
         frmMondai1 *s = f.open();
 
-        QCOMPARE(app.ProblemNo, qint16(4));
+        QCOMPARE(CurrentSet().current(), int(4));
         QCOMPARE(s->lblmondaisu->text(), QStringLiteral("4"));
         QCOMPARE(s->lbl_setsumei->text(), QStringLiteral("いくつあるかな？　かぞえてみよう！"));
         QCOMPARE(s->lblsubtittle->text(), QStringLiteral("まちがえたもんだいのふくしゅうだよ。"));
@@ -380,9 +382,9 @@ private slots:
         QVERIFY(!s->Image2[7]);
         QCOMPARE(s->Image2[1]->property("picture").toString(), QStringLiteral("object02_lemon.svg"));
         // Nothing was drawn: the slot and the remembered draws are as they were.
-        QCOMPARE(app.SlotNumbers[1][4], qint16(6));
-        QCOMPARE(app.LastDraw1, qint16(9));
-        QCOMPARE(app.LastDraw2, qint16(4));
+        QCOMPARE(CurrentSet().problem(4).number(1), qint16(6));
+        QCOMPARE(CurrentSet().lastDraws()[0], qint16(9));
+        QCOMPARE(CurrentSet().lastDraws()[1], qint16(4));
         QVERIFY(!s->cmdNextMondai->isVisible());
         QVERIFY(s->cmdAwase->isVisible() && s->cmdAwase->isEnabled());
         QVERIFY(!s->lbljissekimm->isVisible() && !s->Label5->isVisible() && !s->lblmokuhyoutime->isVisible());
@@ -394,12 +396,12 @@ private slots:
         Click(s->cmdAwase);
         QCOMPARE(f.env.messages->calls.last().text, QStringLiteral("まちがいです。\nもういちどやりなおしてください。"));
         QVERIFY(s->lblkotae->text().isEmpty());
-        QCOMPARE(app.ProblemNo, qint16(4));
+        QCOMPARE(CurrentSet().current(), int(4));
         Press(s, QStringLiteral("6"));
         Click(s->cmdAwase);
         QCOMPARE(f.env.sound->fileNames().last(), QStringLiteral("maru.wav"));
         QCOMPARE(f.env.wait->steps, 3);
-        QCOMPARE(app.ProblemNo, qint16(7));
+        QCOMPARE(CurrentSet().current(), int(7));
         QVERIFY(!s->Image2[3]);
         QVERIFY(s->Image2[2] && !s->lbl_maru->isVisible());
 
@@ -409,8 +411,8 @@ private slots:
         QCOMPARE(f.env.messages->calls.last().text, QStringLiteral("ふくしゅうはおわりです。"));
         QVERIFY(f.unloaded());
         QVERIFY(f.menu());
-        QCOMPARE(app.SlotGiven[1][4], QStringLiteral("x"));
-        QCOMPARE(app.SlotResult[4], qint16(0));
+        QCOMPARE(CurrentSet().given(4).part(1), QStringLiteral("x"));
+        QCOMPARE(CurrentSet().markedRight(4), qint16(0));
     }
 
     void aSecondCheckDuringTheReviewWaitIsIgnored()
@@ -418,23 +420,23 @@ private slots:
         ScreenFixture f(1, 2);
         AppState &app = App();
         app.ReviewMode = True;
-        app.CorrectCount = 2;
+        CurrentSet().setCorrect(2);
         for (int p = 1; p <= 10; ++p) {
-            app.SlotKind[p] = 1;
-            app.SlotNumbers[1][p] = 2;
-            app.SlotNumbers[2][p] = 1;
-            app.SlotCorrect[1][p] = QStringLiteral("2");
-            app.SlotResult[p] = p == 2 || p == 5 || p == 9 ? 0 : 1;
+            CurrentSet().problem(p).kind = 1;
+            CurrentSet().problem(p).number(1) = 2;
+            CurrentSet().problem(p).number(2) = 1;
+            CurrentSet().problem(p).correct(1) = QStringLiteral("2");
+            CurrentSet().setMarkedRight(p, !(p == 2 || p == 5 || p == 9));
         }
         frmMondai1 *s = f.open();
-        QCOMPARE(app.ProblemNo, qint16(2));
+        QCOMPARE(CurrentSet().current(), int(2));
         f.env.wait->onStep = [s](int step) {
             if (step == 1)
                 s->cmdAwase_Click();  // the child presses again while the circle shows
         };
         Press(s, QStringLiteral("2"));
         Click(s->cmdAwase);
-        QCOMPARE(app.ProblemNo, qint16(5));  // problem 5 is not skipped
+        QCOMPARE(CurrentSet().current(), int(5));  // problem 5 is not skipped
     }
 
     void reviewEndsByTheResultOfTheSet_data()
@@ -462,19 +464,19 @@ private slots:
         AppState &app = App();
         app.ReviewMode = True;
         app.CurrentPassMark = 80;
-        app.CorrectCount = qint16(correct);
+        CurrentSet().setCorrect(qint16(correct));
         app.PlayerCount = 1;
         app.CurrentPlayer = 1;
         for (int p = 1; p <= 10; ++p) {
-            app.SlotKind[p] = 3;
-            app.SlotNumbers[1][p] = 4;
-            app.SlotNumbers[2][p] = 2;
-            app.SlotCorrect[1][p] = QStringLiteral("4");
-            app.SlotResult[p] = p == 10 ? 0 : 1;
+            CurrentSet().problem(p).kind = 3;
+            CurrentSet().problem(p).number(1) = 4;
+            CurrentSet().problem(p).number(2) = 2;
+            CurrentSet().problem(p).correct(1) = QStringLiteral("4");
+            CurrentSet().setMarkedRight(p, !(p == 10));
         }
         frmMondai1 *s = f.open();
         // Only the last problem was wrong: it is asked at once.
-        QCOMPARE(app.ProblemNo, qint16(10));
+        QCOMPARE(CurrentSet().current(), int(10));
         QCOMPARE(s->lblmondaisu->text(), QStringLiteral("10"));
         Press(s, QStringLiteral("4"));
         {
@@ -486,7 +488,7 @@ private slots:
         for (const MessageCall &call : f.env.messages->calls)
             last << call.text;
         if (diskFull)
-            QCOMPARE(last.takeLast(), HistoryNotSavedText());
+            QCOMPARE(last.takeLast(), CurrentSet().notStoredText());
         QCOMPARE(last.last(), QStringLiteral("ふくしゅうはおわりです。"));
         QCOMPARE(int(app.Players[1].TestsTaken + app.Players[1].PracticeTaken), stored ? 1 : 0);
         const QList<HistoryRecord> history = ReadHistory(1);
@@ -566,7 +568,7 @@ private slots:
         Press(s, QStringLiteral("1"));
         QVERIFY(!s->cmdAwase->isVisible());
         Click(s->cmdNextMondai);
-        QCOMPARE(App().SlotGiven[1][1], QStringLiteral("1"));
+        QCOMPARE(CurrentSet().given(1).part(1), QStringLiteral("1"));
         Press(s, QStringLiteral("2"));
         Click(s->cmdAwase);
         QVERIFY(s->lbl_maru->isVisible());

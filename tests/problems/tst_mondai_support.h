@@ -1,6 +1,7 @@
 #pragma once
 // What the problem screen's tests share: a fresh program state with the fakes,
 // the screen shown, and scripted draws for exact problems.
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/FormTimer.h"
 #include "core/Layout.h"
@@ -30,6 +31,7 @@ struct ScreenFixture {
         app.CurrentLimitTime = 20;
         app.CurrentPassMark = 60;
         app.AnswerTiming = 2;
+        CurrentSet().begin(kind, mode, app.CurrentPassMark);
     }
     ~ScreenFixture()
     {
@@ -46,12 +48,11 @@ struct ScreenFixture {
     // A problem put on the screen straight from its slot, as the generator frame does in a review.
     void showSlot(int kind, std::initializer_list<int> numbers, int n = 1)
     {
-        AppState &app = App();
-        app.ProblemNo = qint16(n);
-        app.SlotKind[n] = qint16(kind);
+        CurrentSet().setCurrent(n);
+        CurrentSet().problem(n).kind = kind;
         int i = 1;
         for (int v : numbers)
-            app.SlotNumbers[i++][n] = qint16(v);
+            CurrentSet().problem(n).number(i++) = qint16(v);
         screen->PrepareScreen();
         screen->LayoutObjects();
     }

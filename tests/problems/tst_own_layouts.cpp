@@ -1,6 +1,7 @@
 // The kinds that lay their problem out themselves, and the words of kinds 11
 // to 13, rebuilt from the slot as the review shows them (nothing is drawn);
 // and every kind making its first problems on the screen.
+#include "study/StudySet.h"
 #include "core/SeededRandom.h"
 #include "core/Pictures.h"
 #include "problems/generators/Generators.h"
@@ -84,9 +85,9 @@ private slots:
         frmMondai1 *s = f.open();
         AppState &app = App();
         app.ReviewMode = True;  // the slot is shown as stored: a draw would end the test
-        app.ProblemNo = 1;
+        CurrentSet().setCurrent(1);
         for (int i = 0; i < numbers.size(); ++i)
-            app.SlotNumbers[i + 1][1] = qint16(numbers[i]);
+            CurrentSet().problem(1).number(i + 1) = qint16(numbers[i]);
         s->RunHandler([&] { s->MakeProblem(kind); });
 
         for (const Place &p : places) {
@@ -120,9 +121,9 @@ private slots:
         frmMondai1 *s = f.open();
         AppState &app = App();
         app.ReviewMode = True;
-        app.ProblemNo = 1;
-        app.SlotHint[1][1] = QStringLiteral("りんご が 3こ ありました。");
-        app.SlotHint[2][1] = QStringLiteral("7こかい、さらに4こかうとぜんぶでいくつになりますか？");
+        CurrentSet().setCurrent(1);
+        CurrentSet().problem(1).hint(1) = QStringLiteral("りんご が 3こ ありました。");
+        CurrentSet().problem(1).hint(2) = QStringLiteral("7こかい、さらに4こかうとぜんぶでいくつになりますか？");
         s->RunHandler([&] { s->MakeProblem(22); });
         QCOMPARE(s->lblmondai->text(),
                  QStringLiteral("7こかい、さらに4こかうとぜんぶでいくつになりますか？\r\n\r\nしきにかいてこたえましょう。"));
@@ -147,9 +148,9 @@ private slots:
         frmMondai1 *s = f.open();
         Click(s->cmdNextMondai);
         for (int n = 2; n <= 4; ++n) {
-            QCOMPARE(App().ProblemNo, qint16(n - 1));
-            QCOMPARE(s->lbl_setsumei->text(), App().SlotHint[1][n - 1]);
-            QVERIFY(!App().SlotCorrect[1][n - 1].isEmpty());
+            QCOMPARE(CurrentSet().current(), int(n - 1));
+            QCOMPARE(s->lbl_setsumei->text(), CurrentSet().problem(n - 1).hint(1));
+            QVERIFY(!CurrentSet().problem(n - 1).correct(1).isEmpty());
             s->RunHandler([&] { s->cmdNextMondai_Click(); });
         }
         QVERIFY(f.env.messages->calls.isEmpty());

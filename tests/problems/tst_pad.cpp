@@ -1,5 +1,6 @@
 // The answer pad: limits per kind, read-back sounds, answer pictures, arrows,
 // clear and the follow-up after every input.
+#include "study/StudySet.h"
 #include "tests/problems/tst_mondai_support.h"
 
 class TestPad : public QObject {
@@ -189,11 +190,10 @@ private slots:
         QFETCH(int, firstTop);
         ScreenFixture f;
         frmMondai1 *s = f.open();
-        AppState &app = App();
-        app.ProblemNo = 1;
-        app.SlotKind[1] = qint16(kind);
-        app.SlotNumbers[1][1] = 3;
-        app.SlotNumbers[2][1] = 0;
+        CurrentSet().setCurrent(1);
+        CurrentSet().problem(1).kind = kind;
+        CurrentSet().problem(1).number(1) = 3;
+        CurrentSet().problem(1).number(2) = 0;
         s->PrepareScreen();
         Click(s->cmdNum[7]);
         for (int j = 1; j <= 7; ++j) {

@@ -2,12 +2,26 @@
 // story, and the opening and continuation of a three-number story with the
 // draws that choose their phrases.
 #include "problems/generators/Generators.h"
+#include "problems/generators/Drawing.h"
 #include "problems/generators/Sentences.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QtTest>
 
 namespace {
+
+// The two sentences that draw a phrase, drawn from the test's scripted source.
+QString Opening(int n, int i)
+{
+    Drawing g(Services::random(), 1, Draws{});
+    return OpeningSentence(g, n, i);
+}
+
+QString TwoStep(int pattern, int a, int b, int i)
+{
+    Drawing g(Services::random(), 1, Draws{});
+    return TwoStepSentence(g, pattern, a, b, i);
+}
 
 // The middle of value v's interval for a draw 0..m.
 double R(int v, int m)
@@ -106,7 +120,7 @@ private slots:
         if (h >= 0)
             env.random->values.enqueue(R(h, 1));
         env.random->values.enqueue(Spare);
-        QCOMPARE(OpeningSentence(n, i), sentence);
+        QCOMPARE(Opening(n, i), sentence);
         QCOMPARE(env.random->values, QQueue<double>({Spare}));
     }
 
@@ -173,7 +187,7 @@ private slots:
         env.random->values.enqueue(Spare);
         const QString expected = Digits(7) + CounterWord(i, 7) + first + Digits(3) + CounterWord(i, 3) + second
                                  + HowManyQuestion(i);
-        QCOMPARE(TwoStepSentence(pattern, 7, 3, i), expected);
+        QCOMPARE(TwoStep(pattern, 7, 3, i), expected);
         QCOMPARE(env.random->values, QQueue<double>({Spare}));
     }
 
@@ -181,9 +195,9 @@ private slots:
     {
         TestEnvironment env;
         env.random->values.enqueue(R(0, 3));
-        QCOMPARE(TwoStepSentence(0, 3, 4, 0), QStringLiteral("3こかい、さらに4こかうとぜんぶでいくつになりますか？"));
+        QCOMPARE(TwoStep(0, 3, 4, 0), QStringLiteral("3こかい、さらに4こかうとぜんぶでいくつになりますか？"));
         env.random->values.enqueue(R(1, 1));
-        QCOMPARE(TwoStepSentence(1, 3, 5, 12), QStringLiteral("3びききたあと、5ひきかえるとぜんぶでなんびきになりますか？"));
+        QCOMPARE(TwoStep(1, 3, 5, 12), QStringLiteral("3びききたあと、5ひきかえるとぜんぶでなんびきになりますか？"));
     }
 };
 

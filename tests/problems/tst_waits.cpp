@@ -1,6 +1,7 @@
 // The problem screen closed in the middle of its own waits: the time limit
 // reached, or "やめる" pressed, while a number is read out or a message is open.
 // Run under AddressSanitizer these also prove that nothing touches a freed screen.
+#include "study/StudySet.h"
 #include "core/SeededRandom.h"
 #include "tests/problems/tst_mondai_support.h"
 
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(f.unloaded());
         QVERIFY(cancel ? f.menu() : f.marking());
         if (!cancel)
-            QCOMPARE(App().ElapsedSeconds, qint16(20 * 60));
+            QCOMPARE(CurrentSet().elapsedSeconds(), int(20 * 60));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f.screen);
     }
@@ -123,8 +124,8 @@ private slots:
         QVERIFY(f.unloaded());
         QVERIFY(f.marking());
         // The set ended as at any time-out: every problem made, the shown answer not stored.
-        QCOMPARE(App().SlotKind[10], qint16(1));
-        QVERIFY(App().SlotGiven[1][1].isEmpty());
+        QCOMPARE(CurrentSet().problem(10).kind, int(1));
+        QVERIFY(CurrentSet().given(1).part(1).isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f.screen);
     }

@@ -1,5 +1,6 @@
 // The marking screen: one problem a second, faces and score, the pass/fail
 // messages, when the history is stored and which screen comes next.
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/FormTimer.h"
@@ -20,15 +21,14 @@ namespace {
 // problems listed in `wrong` were answered 0, those after `answered` not at all.
 void FillSet(int answered, QList<int> wrong = {}, int kind = 1)
 {
-    AppState &app = App();
     for (int n = 1; n <= 10; ++n) {
-        app.SlotKind[n] = qint16(kind);
-        app.SlotQuestion[n] = QStringLiteral("もんだい%1").arg(n);
-        app.SlotCorrect[1][n] = QString::number(n);
+        CurrentSet().problem(n).kind = kind;
+        CurrentSet().problem(n).question = QStringLiteral("もんだい%1").arg(n);
+        CurrentSet().problem(n).correct(1) = QString::number(n);
         if (n <= answered)
-            app.SlotGiven[1][n] = wrong.contains(n) ? QStringLiteral("0") : QString::number(n);
+            CurrentSet().given(n).part(1) = wrong.contains(n) ? QStringLiteral("0") : QString::number(n);
     }
-    app.AnsweredCount = qint16(answered);
+    CurrentSet().setAnswered(answered);
 }
 
 QString VisibleScreen()
@@ -50,7 +50,8 @@ struct MarkingFixture {
         app.CurrentMode = qint16(mode);
         app.CurrentPassMark = qint16(passMark);
         app.CurrentLimitTime = 20;
-        app.ElapsedSeconds = 125;
+        CurrentSet().begin(1, mode, passMark);
+        CurrentSet().setElapsedSeconds(125);
     }
     ~MarkingFixture()
     {
@@ -113,11 +114,11 @@ private slots:
         QVERIFY(f.env.messages->calls.isEmpty());
         f.mark(1);  // the seventh second gives the result
         QCOMPARE(f.env.messages->calls.size(), 2);
-        QCOMPARE(App().CorrectCount, qint16(6));
+        QCOMPARE(CurrentSet().correct(), int(6));
         QCOMPARE(App().ReviewMode, True);
         // The review re-asks the problems never answered, from problem 7 on.
         QCOMPARE(VisibleScreen(), QStringLiteral("frmMondai1"));
-        QCOMPARE(App().ProblemNo, qint16(7));
+        QCOMPARE(CurrentSet().current(), int(7));
     }
 
     void resultDecidesTheMessagesTheHistoryAndTheNextScreen_data()
@@ -212,9 +213,9 @@ private slots:
             FullDisk full;
             f.mark(11);
         }
-        QCOMPARE(f.env.messages->calls.last().text, HistoryNotSavedText());
+        QCOMPARE(f.env.messages->calls.last().text, CurrentSet().notStoredText());
         QCOMPARE(f.env.messages->calls.last().title, MessageTitle);
-        QVERIFY(HistoryNotSavedText().startsWith(QStringLiteral("ゆきさんの")));
+        QVERIFY(CurrentSet().notStoredText().startsWith(QStringLiteral("ゆきさんの")));
         QCOMPARE(f.env.readFile(QStringLiteral("Kiroku10.dat")), stored);
         QVERIFY(App().Players[1] == before);
         QCOMPARE(VisibleScreen(), next);
@@ -230,8 +231,8 @@ private slots:
         const qint64 cry = s->Imgbatsu1->pixmap().cacheKey();
         for (int i = 0; i < 10; ++i)
             QCOMPARE(s->ImgTensuu[i]->pixmap().cacheKey(), i <= 6 ? smile : cry);
-        QCOMPARE(App().SlotResult[2], qint16(0));
-        QCOMPARE(App().SlotResult[3], qint16(1));
+        QCOMPARE(CurrentSet().markedRight(2), qint16(0));
+        QCOMPARE(CurrentSet().markedRight(3), qint16(1));
         QCOMPARE(f.env.sound->fileNames().mid(0, 3), (QStringList{"maru.wav", "BATSU.wav", "maru.wav"}));
     }
 
@@ -239,8 +240,8 @@ private slots:
     {
         MarkingFixture f;
         FillSet(1, {}, 8);
-        App().SlotCorrect[2][1] = QStringLiteral("5");
-        App().SlotGiven[2][1] = QStringLiteral("6");  // the first part is right, the second not
+        CurrentSet().problem(1).correct(2) = QStringLiteral("5");
+        CurrentSet().given(1).part(2) = QStringLiteral("6");  // the first part is right, the second not
         frmSaiten1 *s = f.open();
         f.mark(1);
         QCOMPARE(s->msgSaiten->CellText(1, 2), QStringLiteral("1   5"));

@@ -1,5 +1,6 @@
 // One player's record pages: ten records a page read from the history file,
 // the page buttons, and the format of every column.
+#include "study/Kinds.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Grid.h"

@@ -1,6 +1,7 @@
 // The default-value and order panels of the settings screen: checks, the exact
 // lines of the settings file, the minute buttons, frozen order positions and
 // the rewritten order file.
+#include "study/Kinds.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Module1.h"

@@ -1,4 +1,5 @@
 // The problem sampler: its JSON lines, its argument errors, reproducibility.
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "problems/generators/Generators.h"
 #include "tests/common/TestEnvironment.h"
@@ -88,17 +89,15 @@ private slots:
 
     void lineHasFixedKeysAndSpacing()
     {
-        TestEnvironment env;
-        AppState &app = App();
-        app.SlotKind[3] = 8;
-        app.SlotNumbers[1][3] = 12;
-        app.SlotNumbers[5][3] = -1;
-        app.SlotQuestion[3] = QStringLiteral("1 , \"2\"");
-        app.SlotHint[1][3] = QStringLiteral("どれ？");
-        app.SlotCorrect[1][3] = QStringLiteral("12");
-        app.SlotCorrect[2][3] = QStringLiteral("14");
-        app.LastDraw2 = 7;
-        QCOMPARE(SampleJson::ProblemLine(3),
+        Problem p;
+        p.kind = 8;
+        p.number(1) = 12;
+        p.number(5) = -1;
+        p.question = QStringLiteral("1 , \"2\"");
+        p.hint(1) = QStringLiteral("どれ？");
+        p.correct(1) = QStringLiteral("12");
+        p.correct(2) = QStringLiteral("14");
+        QCOMPARE(SampleJson::ProblemLine(3, p, Draws{0, 7, 0, 0, 0}),
                  QStringLiteral("{\"no\": 3, \"kind\": 8, \"numbers\": [12,0,0,0,-1], \"question\": \"1 , \\\"2\\\"\", "
                                 "\"hint\": [\"どれ？\",\"\"], \"correct\": [\"12\",\"14\"], \"last\": [0,7,0,0,0]}")
                      .toUtf8());
