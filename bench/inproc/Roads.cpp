@@ -1,6 +1,7 @@
 #include "bench/inproc/Roads.h"
 
 #include "bench/inproc/BenchProgram.h"
+#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/FormTimer.h"
 #include "core/Navigator.h"
@@ -65,10 +66,10 @@ void Press(QWidget *button)
 
 // Types the answer of the problem on view on the pad, right or wrong (kinds
 // answered with digits).
-void Answer(bool right)
+void TypeAnswer(bool right)
 {
-    const AppState &app = App();
-    const QString digits = right ? app.SlotCorrect[1][app.ProblemNo] : QStringLiteral("99");
+    const StudySet &set = CurrentSet();
+    const QString digits = right ? set.problem(set.current()).correct(1) : QStringLiteral("99");
     for (const QChar d : digits)
         Press(Mondai(QStringLiteral("cmdNum(%1)").arg(d)));
 }
@@ -101,14 +102,14 @@ std::vector<Step> TestRoad()
     };
     // Eight right and two wrong: passed, with a review of two problems.
     for (int n = 1; n <= 9; ++n)
-        road.push_back(Click(Next, "frmMondai1", "cmdNextMondai", [n] { Answer(n <= 8); }));
-    road.push_back(Click(QStringLiteral("problem 10 → marking"), "frmMondai1", "cmdNextMondai", [] { Answer(false); }));
+        road.push_back(Click(Next, "frmMondai1", "cmdNextMondai", [n] { TypeAnswer(n <= 8); }));
+    road.push_back(Click(QStringLiteral("problem 10 → marking"), "frmMondai1", "cmdNextMondai", [] { TypeAnswer(false); }));
     road.push_back(Click(QStringLiteral("marking: てんをつける"), "frmSaiten1", "cmdSaiten"));
     for (int n = 1; n <= 10; ++n)
         road.push_back(Tick(QStringLiteral("marking: one problem marked"), "frmSaiten1"));
     road.push_back(Tick(QStringLiteral("marking → review"), "frmSaiten1"));
-    road.push_back(Click(QStringLiteral("review: こたえあわせ → next"), "frmMondai1", "cmdAwase", [] { Answer(true); }));
-    road.push_back(Click(QStringLiteral("review → map"), "frmMondai1", "cmdAwase", [] { Answer(true); }));
+    road.push_back(Click(QStringLiteral("review: こたえあわせ → next"), "frmMondai1", "cmdAwase", [] { TypeAnswer(true); }));
+    road.push_back(Click(QStringLiteral("review → map"), "frmMondai1", "cmdAwase", [] { TypeAnswer(true); }));
     road.push_back(Click(QStringLiteral("map → menu"), "frmMap", "cmdAct", [] { Ticks("frmMap", 2); }));
     return road;
 }

@@ -11,7 +11,8 @@
 #include "core/Navigator.h"
 #include "app/Screens.h"
 #include "navigation/frmMenu.h"
-#include "problems/generators/Generators.h"
+#include "core/Services.h"
+#include "study/StudySet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,11 +84,13 @@ void RunRoad(benchmark::State &state, const std::function<std::vector<Step>()> &
 void Generator(benchmark::State &state, int kind)
 {
     App() = AppState{};
-    qint16 n = 1;
+    StudySet &set = CurrentSet();
+    set.begin(kind, 2, 60);
+    RandomSource &random = Services::random();
+    int n = 1;
     for (auto _ : state) {
-        App().ProblemNo = n;
-        benchmark::DoNotOptimize(DrawProblem(kind));
-        n = qint16(n % 10 + 1);
+        benchmark::DoNotOptimize(set.draw(n, kind, random));
+        n = n % 10 + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
