@@ -1,6 +1,7 @@
 #pragma once
 // The platform boundary: sound, message boxes, help, clock, random source and
-// waits. Screens reach them only through here; tests install fakes.
+// waits. Screens reach them only through here (the waits that screens call,
+// PlaySound, ShowMessage, Pause and the like: core/Waits); tests install fakes.
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -69,9 +70,3 @@ void install(std::unique_ptr<WaitService> service);
 // The real ones, for the program.
 void installPlatform();
 }  // namespace Services
-
-// Convenience for the common calls. The waits among them (a synchronous sound,
-// a message) end the running screen handler when its screen closed meanwhile.
-void PlaySound(const QString &fileName, bool synchronous = false);  // read from where core/FileLocations puts it
-void ShowMessage(QWidget *parent, const QString &text, const QString &title = MessageTitle);
-bool AskYesNo(QWidget *parent, const QString &text, const QString &title = MessageTitle);

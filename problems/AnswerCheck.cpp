@@ -8,6 +8,7 @@
 #include "core/Navigator.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
+#include "core/Waits.h"
 
 #include <QLabel>
 #include <QPushButton>

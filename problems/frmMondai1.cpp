@@ -11,6 +11,7 @@
 #include "core/Pictures.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
+#include "core/Waits.h"
 #include "problems/generators/Generators.h"
 
 #include "problems/KindGroups.h"

@@ -10,6 +10,7 @@
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include "core/Module1.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 
 #include <QListWidget>
 #include <QPushButton>
