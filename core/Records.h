@@ -50,6 +50,10 @@ struct OrderRecord {
     bool operator==(const OrderRecord &) const = default;
 };
 
+// The kinds of problems are 1..KindCount, one place of the island each; a
+// passed test of the last one completes a lap.
+constexpr int KindCount = 25;
+
 constexpr int PlayerRecordLength = 28;
 constexpr int HistoryRecordLength = 30;
 constexpr int PlaceRecordLength = 6;

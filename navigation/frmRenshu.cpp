@@ -67,7 +67,7 @@ void frmRenshu::ShowPage(int page)
         lblMondai[i]->setText(QString::number(n));
         cmdMondai[i]->setText(KindTitle(kind));
         // An entry that names no kind has no title and no set to start.
-        cmdMondai[i]->setEnabled(kind >= 1 && kind <= 25);
+        cmdMondai[i]->setEnabled(kind >= 1 && kind <= KindCount);
         lblMondai[i]->setVisible(true);
         cmdMondai[i]->setVisible(true);
     }
@@ -80,7 +80,7 @@ void frmRenshu::ShowPage(int page)
 void frmRenshu::cmdMondai_Click(int index)
 {
     const int n = lblMondai[index]->text().toInt();
-    if (n < 1 || n > 25)
+    if (n < 1 || n > KindCount)
         return;
     App().CurrentKind = App().KindOrder[n].Kind;
     ShowScreen(QStringLiteral("frmMondai1"), this);
