@@ -3,6 +3,7 @@
 // program at once from any screen, saving the players once and storing no set.
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/Form.h"
 #include "core/Navigator.h"
 #include "core/ProgramEnd.h"
