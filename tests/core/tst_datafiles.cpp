@@ -2,12 +2,13 @@
 // and the players written back.
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/Module1.h"
-#include "core/DeleteJournal.h"
+#include "core/Tallies.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
 #include "tests/common/FullDisk.h"
-#include "tests/common/TestEnvironment.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ private slots:
         QFETCH(int, records);
         QFETCH(int, extraBytes);
         QFETCH(int, count);
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray bytes;
         for (int i = 0; i < records; ++i)
             bytes += PlayerBytes(QStringLiteral("p%1").arg(i), {0, 0, 0}, {0, 0, 0, 0});
@@ -108,7 +109,7 @@ private slots:
     // the guardian is told which files are missing.
     void missingFiles()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         LoadData();
         QCOMPARE(int(App().PlayerCount), 0);
         QVERIFY(QFile::exists(env.path(QStringLiteral("Player1.dat"))));
@@ -129,7 +130,7 @@ private slots:
 
     void placesAndOrderLoad()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray places, order;
         for (int i = 1; i <= 26; ++i)
             places += Ints({0, 100 * i, 50 * i});
@@ -169,7 +170,7 @@ private slots:
     {
         QFETCH(QByteArray, history);
         QFETCH(QList<int>, tallies);
-        TestEnvironment env;
+        CoreEnvironment env;
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("たろう"), {5, 9, 9}, {9, 9, 9, 9}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), history);
         LoadData();
@@ -181,7 +182,7 @@ private slots:
 
     void damagedFilesNeverCrash()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray noise;
         for (int i = 0; i < 1001; ++i)
             noise += char((i * 7919 + 13) % 256);
@@ -194,7 +195,7 @@ private slots:
 
     void damagedRecordsAreCountedForTheGuardian()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("たろう"), {0, 0, 0}, {0, 0, 0, 0}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), History(1, 1, -1) + History(1, 9999, -1) + History(9, 2, 0));
         LoadData();
@@ -249,7 +250,7 @@ private slots:
     void wholeFileKeepsTheOldFileOnFailure()
     {
         QFETCH(QString, failure);
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray old = QByteArray(100, 'o');
         QString path = env.path(QStringLiteral("Order1.dat"));
         if (failure == QLatin1String("folder")) {
@@ -284,7 +285,7 @@ private slots:
     void aHistoryThatCannotBeWrittenCountsNothing()
     {
         QFETCH(bool, full);
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray stored = History(1, 1, -1) + QByteArray(7, 'x');
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("ゆき"), {0, 0, 0}, {0, 0, 0, 0}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), stored);
@@ -315,7 +316,7 @@ private slots:
     // provably nobody's only copy; a history whose delete never stood goes back.
     void leftoversOfAKill()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray two;
         for (const char *name : {"a", "b"})
             two += PlayerBytes(QString::fromLatin1(name), {0, 0, 0}, {0, 0, 0, 0});
@@ -339,7 +340,7 @@ private slots:
     // no name is shown, nothing is written, the guardian is told.
     void aDeleteThatCannotBeFinishedOpensWithoutWriting()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray players = PlayerBytes(QStringLiteral("A"), {0, 0, 0}, {0, 0, 0, 0})
                                    + PlayerBytes(QStringLiteral("B"), {0, 0, 0}, {0, 0, 0, 0});
         env.writeFile(QStringLiteral("Player1.dat"), players);
@@ -359,14 +360,14 @@ private slots:
 
     void historyFileNames()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QCOMPARE(HistoryFileName(1), env.path(QStringLiteral("Kiroku10.dat")));
         QCOMPARE(HistoryFileName(5), env.path(QStringLiteral("Kiroku14.dat")));
     }
 
     void saveHistoryRecordBytesAndStamp()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         env.clock->start = QDateTime(QDate(2026, 6, 1), QTime(21, 5, 3));
         AppState &app = App();
         app.PlayerCount = 1;
@@ -392,7 +393,7 @@ private slots:
 
     void saveHistoryOfLastKindCompletesLap()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         AppState &app = App();
         app.PlayerCount = app.CurrentPlayer = 1;
         app.Players[1].Position = 24;
@@ -406,7 +407,7 @@ private slots:
     void saveHistoryAppendsAfterEveryWholeRecord()
     {
         // A record of another mode is not counted in the tallies, yet must survive.
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray stored = History(1, 1, -1) + History(3, 1, -1) + History(2, 5, 0);
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("a"), {0, 0, 0}, {0, 0, 0, 0}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), stored + QByteArray(7, 'x'));
@@ -423,7 +424,7 @@ private slots:
 
     void savePlayersAfterDeletion()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray three;
         for (const char *name : {"a", "b", "c"})
             three += PlayerBytes(QString::fromLatin1(name), {0, 0, 0}, {0, 0, 0, 0});
@@ -454,7 +455,7 @@ private slots:
     {
         QFETCH(int, stage);
         QFETCH(QString, names);
-        TestEnvironment env;
+        CoreEnvironment env;
         auto player = [](QChar name) { return PlayerBytes(QString(name), {0, 0, 0}, {0, 0, 0, 0}); };
         QByteArray before, after;
         for (QChar c : QStringLiteral("ABCD")) {
@@ -491,7 +492,7 @@ private slots:
     void unreadablePlayersFileIsNotOverwritten()
     {
         // A players file that exists but cannot be read marks the names as unknown...
-        TestEnvironment env;
+        CoreEnvironment env;
         QDir(env.programDir()).mkdir(QStringLiteral("Player1.dat"));
         LoadData();
         QCOMPARE(int(App().PlayerCount), 0);
@@ -501,7 +502,7 @@ private slots:
     void namesUnknownAtStartAreNotSaved()
     {
         // ...and then the end of the program leaves the file as it was.
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray original = PlayerBytes(QStringLiteral("a"), {0, 0, 0}, {0, 0, 0, 0});
         env.writeFile(QStringLiteral("Player1.dat"), original);
         App().PlayersUnreadable = true;

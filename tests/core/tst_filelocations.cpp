@@ -7,7 +7,8 @@
 #include "core/HelpWindow.h"
 #include "core/Services.h"
 #include "core/Startup.h"
-#include "tests/common/TestEnvironment.h"
+#include "core/Waits.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -159,7 +160,7 @@ private slots:
 
     void theProgramsPathsFollowTheRule()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         App().AppPath = QStringLiteral("/usr/share/morepo1");
         App().RecordsPath = QStringLiteral("/home/a/.local/share/morepo1");
         QCOMPARE(DataFileName("place1.dat"), QStringLiteral("/usr/share/morepo1/place1.dat"));
@@ -173,7 +174,7 @@ private slots:
 
     void anInstalledStartWritesOnlyInTheRecordsFolder()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Installed installed;
         const auto before = Snapshot(installed.prefix.path());
 
@@ -201,7 +202,7 @@ private slots:
 
     void anUpgradeNeverReplacesTheRecords()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Installed installed;
         Write(installed.records() + QStringLiteral("/Order1.dat"), OrderBytes(false));
         Write(installed.records() + QStringLiteral("/Player1.dat"), QByteArray(PlayerRecordLength, ' '));
@@ -220,7 +221,7 @@ private slots:
 
     void aBuildFolderStartIsAsBefore()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         env.writeFile(QStringLiteral("Order1.dat"), OrderBytes(true));

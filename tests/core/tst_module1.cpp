@@ -2,7 +2,8 @@
 #include "core/AppState.h"
 #include "core/Module1.h"
 #include "core/TextCodec.h"
-#include "tests/common/TestEnvironment.h"
+#include "core/Waits.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QtTest>
 
@@ -61,7 +62,7 @@ private slots:
 
     void resetSlotsClearsEverySlotButTheRememberedDraws()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         AppState &app = App();
         for (int n = 1; n <= 10; ++n) {
             app.SlotNumbers[5][n] = 7;
@@ -86,7 +87,7 @@ private slots:
 
     void pauseTakesOneStepMoreThanAsked()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Pause(3);
         QCOMPARE(env.wait->steps, 4);
         QCOMPARE(env.clock->elapsedMs, 600);
