@@ -1,11 +1,10 @@
 #include "core/DataFiles.h"
 
 #include "core/AppState.h"
-#include "core/DeleteJournal.h"
 #include "core/FileLocations.h"
-#include "core/Leftovers.h"
 #include "core/Module1.h"
 #include "core/Services.h"
+#include "core/Tallies.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
 
@@ -149,9 +148,14 @@ QString DataFileName(const char *name)
     return ProgramFile(QString::fromLatin1(name));
 }
 
+QString HistoryBaseName(int index)
+{
+    return QStringLiteral("Kiroku1%1.dat").arg(index - 1);
+}
+
 QString HistoryFileName(int index)
 {
-    return ProgramFile(QStringLiteral("Kiroku1%1.dat").arg(index - 1));
+    return ProgramFile(HistoryBaseName(index));
 }
 
 FileRead ReadWholeFile(const QString &path, QByteArray *bytes)
@@ -255,58 +259,6 @@ bool MoveHistoryFile(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
-namespace {
-
-qint16 Saturated(qint16 value, int more = 1)
-{
-    return qint16(qMin(int(value) + more, int(SHRT_MAX)));
-}
-
-}  // namespace
-
-bool IsValidHistory(const HistoryRecord &h)
-{
-    return (h.Mode == 1 || h.Mode == 2) && h.Kind >= 1 && h.Kind <= 25;
-}
-
-
-int RecountTallies(const QByteArray &history, PlayerRecord *player)
-{
-    PlayerRecord &p = *player;
-    p.Laps = p.Position = p.PracticeTaken = p.PracticePassed = p.TestsTaken = p.TestsPassed = 0;
-    int damaged = 0;
-    for (qsizetype at = 0; at + HistoryRecordLength <= history.size(); at += HistoryRecordLength) {
-        const char *r = history.constData() + at;
-        // Only the fields the tallies need are decoded; the stamp is not.
-        HistoryRecord h;
-        h.Mode = qFromLittleEndian<qint16>(r);
-        h.Kind = qFromLittleEndian<qint16>(r + 2);
-        const qint16 mode = h.Mode, kind = h.Kind;
-        const bool passed = qFromLittleEndian<qint16>(r + 28) == True;
-        // A record of no known mode or kind is damage: it must never become
-        // the island position, or no next test could be made.
-        if (!IsValidHistory(h)) {
-            ++damaged;
-        } else if (mode == 1) {
-            p.TestsTaken = Saturated(p.TestsTaken);
-            if (passed) {
-                p.TestsPassed = Saturated(p.TestsPassed);
-                if (kind == 25) {
-                    p.Laps = Saturated(p.Laps);
-                    p.Position = 0;
-                } else {
-                    p.Position = kind;
-                }
-            }
-        } else {
-            p.PracticeTaken = Saturated(p.PracticeTaken);
-            if (passed)
-                p.PracticePassed = Saturated(p.PracticePassed);
-        }
-    }
-    return damaged;
-}
-
 HistoryCheck RecountPlayer(int index)
 {
     QByteArray bytes;
@@ -325,135 +277,12 @@ HistoryCheck RecountPlayer(int index)
     return HistoryCheck{true, RecountTallies(bytes, &p)};
 }
 
-namespace {
-
-void Note(const QString &text)
+bool AppendHistory(int playerIndex, const HistoryRecord &record)
 {
-    App().StartNotes.append(text);
-}
-
-QString PlayerLabel(int index)
-{
-    const QString name = TrimSpaces(App().Players[index].Name);
-    return (name.isEmpty() ? QStringLiteral("%1番目の人").arg(index) : name + QStringLiteral("さん"))
-           + QStringLiteral("の記録ファイル（Kiroku1%1.dat）").arg(index - 1);
-}
-
-// The places come with the program; without a whole file of them the copy
-// built into the program stands in, so the map still shows the island's road.
-void LoadPlaces()
-{
-    QByteArray bytes;
-    const FileRead read = ReadWholeFile(DataFileName("place1.dat"), &bytes);
-    QList<QByteArray> raw = SplitRecords(bytes, PlaceRecordLength, 25);
-    if (raw.size() < 25) {
-        if (read == FileRead::Missing)
-            App().MissingFiles.append(QStringLiteral("島の場所のファイル（place1.dat）"));
-        else
-            Note(QStringLiteral("島の場所のファイル（place1.dat）を正しく読み込めませんでした。"
-                                "もとの場所を使います。ファイルはそのまま残してあります。"));
-        QFile shipped(QStringLiteral(":/shipped/place1.dat"));
-        shipped.open(QIODevice::ReadOnly);
-        raw = SplitRecords(shipped.readAll(), PlaceRecordLength, 25);
-    }
-    for (int i = 0; i < raw.size(); ++i)
-        App().Places[i + 1] = DecodePlace(raw[i]);
-}
-
-// Without its file the order is the kinds' own, 1 to 25, as shipped. A
-// damaged file is used as read (the practice list offers only real kinds)
-// and never written back.
-void LoadKindOrder()
-{
-    AppState &app = App();
-    QByteArray bytes;
-    const FileRead read = ReadWholeFile(DataFileName("Order1.dat"), &bytes);
-    if (read == FileRead::Missing) {
-        app.MissingFiles.append(QStringLiteral("出題順のファイル（Order1.dat）"));
-        for (int i = 1; i <= 25; ++i)
-            app.KindOrder[i] = OrderRecord{0, qint16(i)};
-        return;
-    }
-    const QList<QByteArray> raw = SplitRecords(bytes, OrderRecordLength, 25);
-    for (int i = 0; i < raw.size(); ++i)
-        app.KindOrder[i + 1] = DecodeOrder(raw[i]);
-    if (!IsEveryKindOnce(app.KindOrder))
-        Note(QStringLiteral("出題順のファイル（Order1.dat）を正しく読み込めませんでした。"
-                            "れんしゅうの一覧には読めた問題だけを出します。ファイルはそのまま残してあります。"));
-}
-
-}  // namespace
-
-void LoadData()
-{
-    AppState &app = App();
-    // Each file is read on its own: one that cannot be read must not keep the
-    // players from being read, or the end of the program would write no names.
-    LoadPlaces();
-    LoadKindOrder();
-
-    // A delete cut off where it cannot be finished has renumbered some of the
-    // histories: the names of either table would be put over another child's
-    // records. No name is shown and nothing is written until it can be finished.
-    if (!FinishInterruptedDelete()) {
-        app.PlayersUnreadable = true;
-        app.PlayerCount = 0;
-        Note(QStringLiteral("前回、名前の削除が途中で止まっていて、その続きができませんでした"
-                            "（もれぽ１のフォルダーに書き込めないか、途中のファイルが読めません）。名前と記録が入れ替わらないよう、"
-                            "今回は名前を出さず、何も保存しません。フォルダーに書き込めるようにしてから、"
-                            "もれぽ１を起動し直してください。"));
-        return;
-    }
-    RemoveStaleTemporaries();
-    QList<QByteArray> raw;
-    const bool playersRead = ReadRecords(DataFileName("Player1.dat"), PlayerRecordLength, 5, &raw);
-    app.PlayersUnreadable = !playersRead;
-    app.PlayerCount = qint16(raw.size());
-    for (int i = 0; i < raw.size(); ++i)
-        app.Players[i + 1] = DecodePlayer(raw[i]);
-    if (!playersRead) {
-        Note(QStringLiteral("名前のファイル（Player1.dat）を読み込めませんでした。名前は出さず、"
-                            "このファイルは書き換えません。名前の登録・変更・削除もできません。"));
-        return;
-    }
-    TidyAsideHistories(app.PlayerCount);
-
-    for (int i = 1; i <= app.PlayerCount; ++i) {
-        const HistoryCheck check = RecountPlayer(i);
-        if (!check.read)
-            Note(PlayerLabel(i) + QStringLiteral("を読み込めませんでした。このファイルはそのまま残してあります。"));
-        else if (check.damaged > 0)
-            Note(PlayerLabel(i) + QStringLiteral("に、こわれた記録が%1件あります。その記録は数えません。")
-                                      .arg(check.damaged));
-    }
-}
-
-bool SaveHistory(const HistoryRecord &h)
-{
-    AppState &app = App();
-    PlayerRecord p = app.Players[app.CurrentPlayer];
-    const bool test = h.Mode == 1;
-    if (test)
-        p.TestsTaken = Saturated(p.TestsTaken);
-    else
-        p.PracticeTaken = Saturated(p.PracticeTaken);
-    if (h.Passed == True) {
-        if (test) {
-            p.Position = h.Kind;
-            p.TestsPassed = Saturated(p.TestsPassed);
-            if (h.Kind == KindCount) {
-                p.Laps = Saturated(p.Laps);
-                p.Position = 0;
-            }
-        } else {
-            p.PracticePassed = Saturated(p.PracticePassed);
-        }
-    }
-
     // Appended after the last whole record, so no stored record is ever
     // overwritten (records of another mode are not counted in the tallies) and
     // a torn tail is replaced. The set counts only once it is on the disk.
-    const QString path = HistoryFileName(app.CurrentPlayer);
+    const QString path = HistoryFileName(playerIndex);
     struct stat info {};
     qint64 size = 0;
     if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
@@ -463,9 +292,9 @@ bool SaveHistory(const HistoryRecord &h)
     } else if (errno != ENOENT) {
         return false;
     }
-    if (!AppendDurably(path, size / HistoryRecordLength * HistoryRecordLength, EncodeHistory(h)))
+    if (!AppendDurably(path, size / HistoryRecordLength * HistoryRecordLength, EncodeHistory(record)))
         return false;
-    app.Players[app.CurrentPlayer] = p;
+    CountRecord(App().Players[playerIndex], record);
     return true;
 }
 
@@ -497,10 +326,10 @@ bool SaveKindOrder()
 bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order)
 {
     QList<int> kinds;
-    for (int i = 1; i <= 25; ++i)
+    for (int i = 1; i <= KindCount; ++i)
         kinds.append(order[i].Kind);
     std::sort(kinds.begin(), kinds.end());
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < KindCount; ++i)
         if (kinds[i] != i + 1)
             return false;
     return true;
@@ -509,7 +338,7 @@ bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order)
 bool SaveKindOrder(const std::array<OrderRecord, 26> &order)
 {
     QByteArray bytes;
-    for (int i = 1; i <= 25; ++i)
+    for (int i = 1; i <= KindCount; ++i)
         bytes += EncodeOrder(order[i]);
     return WriteWholeFile(DataFileName("Order1.dat"), bytes);
 }

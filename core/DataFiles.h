@@ -20,7 +20,9 @@ PlaceRecord DecodePlace(const QByteArray &bytes);
 QByteArray EncodeOrder(const OrderRecord &record);
 OrderRecord DecodeOrder(const QByteArray &bytes);
 
-// Name of the history file of the player at index 1..5.
+// The history file of the player at index 1..5: its name (Kiroku10.dat for the
+// first) and where it lies. The one place that numbers the history files.
+QString HistoryBaseName(int index);
 QString HistoryFileName(int index);
 QString DataFileName(const char *name);  // where core/FileLocations puts that file
 
@@ -45,28 +47,22 @@ bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecor
 bool CreateHistoryFile(const QString &path, bool *created);
 bool MoveHistoryFile(const QString &from, const QString &to);
 
-// Fills Places, KindOrder, Players and PlayerCount and recounts the tallies.
-// What the guardian must be told goes to StartNotes and MissingFiles; no file
-// that could not be read is ever written back.
-void LoadData();
-// A record of a known mode (1, 2) and kind (1..25); any other is damage.
-bool IsValidHistory(const HistoryRecord &record);
-// The tallies from a history file's bytes in one pass, each stopping at
-// 32,767; damaged records are skipped and their number returned.
-int RecountTallies(const QByteArray &history, PlayerRecord *player);
+// (The start's reading of these files: core/DataLoad; the tallies: core/Tallies.)
 struct HistoryCheck {
     bool read = true;  // false: the file is there but cannot be read; tallies kept
     int damaged = 0;   // records skipped as damaged
 };
+// The player's tallies recounted from the history file (created empty when missing).
 HistoryCheck RecountPlayer(int index);
-// Appends a set's record to the current player's history and makes it
-// durable; the tallies in Players move only then. False when it was not stored.
-bool SaveHistory(const HistoryRecord &record);
+// Appends a record to the history of the player at `playerIndex` and makes it
+// durable; the player's tallies in Players move by it only then. False when it
+// was not stored.
+bool AppendHistory(int playerIndex, const HistoryRecord &record);
 bool SavePlayers();
 // Writes the given table in place of the players file (temporary file and
 // rename); refused when the players file could not be read at start.
 bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count);
-// Whether entries 1..25 hold every kind exactly once; a damaged order is never written back.
+// Whether entries 1..KindCount hold every kind exactly once; a damaged order is never written back.
 bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order);
 bool SaveKindOrder();
 bool SaveKindOrder(const std::array<OrderRecord, 26> &order);

@@ -1,7 +1,6 @@
 #include "core/Form.h"
 
 #include "core/AppState.h"
-#include "core/FormTimer.h"
 #include "core/Services.h"
 
 #include <QApplication>
@@ -74,8 +73,7 @@ void Form::Unload()
     if (unloading_)
         return;
     unloading_ = true;
-    for (FormTimer *timer : findChildren<FormTimer *>())
-        timer->stop();
+    emit Unloading();
     CloseOpenMessages();
     hide();
     if (running_ == 0)

@@ -46,6 +46,11 @@ public:
     // closed meanwhile.
     static void CheckStillOpen();
 
+signals:
+    // The screen is being unloaded: its timers stop (core/FormTimer) before
+    // its messages close and it hides.
+    void Unloading();
+
 protected:
     // What the screen's back button does; closing the window from outside runs it.
     virtual void BackAction() {}

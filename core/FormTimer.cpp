@@ -22,6 +22,7 @@ FormTimer::FormTimer(Form *screen, int intervalMs, std::function<void()> tick)
 {
     setInterval(intervalMs);
     connect(this, &QTimer::timeout, this, &FormTimer::Fire);
+    connect(screen, &Form::Unloading, this, &QTimer::stop);
 }
 
 void FormTimer::Fire()

@@ -1,8 +1,7 @@
 #include "core/Leftovers.h"
 
-#include "core/AppState.h"
 #include "core/DataFiles.h"
-#include "core/DeleteJournal.h"
+#include "core/PlayerDelete.h"
 #include "core/Settings.h"
 #include "core/WholeFile.h"
 
@@ -27,21 +26,7 @@ void RemoveTemporariesOf(const QString &target)
 void RemoveStaleTemporaries()
 {
     RemoveTemporariesOf(DataFileName("Player1.dat"));
-    RemoveTemporariesOf(DataFileName("Player1.dat.new"));
+    RemoveTemporariesOf(DeleteJournalName());
     RemoveTemporariesOf(DataFileName("Order1.dat"));
     RemoveTemporariesOf(SettingsFilePath());
-}
-
-void TidyAsideHistories(int count)
-{
-    for (int p = 1; p <= 5; ++p) {
-        const QString aside = HistoryAsideName(p);
-        if (!QFileInfo(aside).isFile())
-            continue;
-        // A delete that stood left the place to the next player, or to nobody.
-        if (p > count || QFileInfo::exists(HistoryFileName(p)))
-            QFile::remove(aside);
-        else
-            MoveHistoryFile(aside, HistoryFileName(p));
-    }
 }

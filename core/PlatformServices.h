@@ -1,6 +1,6 @@
 #pragma once
 // The real platform services that the program installs at start-up.
-#include "core/Services.h"
+#include "core/ServiceTypes.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -4,6 +4,7 @@
 #include "core/DataFiles.h"
 #include "core/Form.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// Kinds are numbered 1..KindCount; passing the last one's test ends a lap.
-constexpr int KindCount = 25;
-
 struct PlayerRecord {
     qint16 Reserved = 0;
     qint16 Laps = 0;
@@ -52,6 +49,10 @@ struct OrderRecord {
     qint16 Kind = 0;
     bool operator==(const OrderRecord &) const = default;
 };
+
+// The kinds of problems are 1..KindCount, one place of the island each; a
+// passed test of the last one completes a lap.
+constexpr int KindCount = 25;
 
 constexpr int PlayerRecordLength = 28;
 constexpr int HistoryRecordLength = 30;

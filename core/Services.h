@@ -1,53 +1,11 @@
 #pragma once
 // The platform boundary: sound, message boxes, help, clock, random source and
-// waits. Screens reach them only through here; tests install fakes.
-#include <QDateTime>
+// waits. Screens reach them only through here (the waits that screens call,
+// PlaySound, ShowMessage, Pause and the like: core/Waits); tests install fakes.
+#include "core/ServiceTypes.h"
+
 #include <QString>
 #include <memory>
-
-class QWidget;
-
-class SoundService {
-public:
-    virtual ~SoundService() = default;
-    // Asynchronous play cuts off the sound still playing; synchronous play
-    // returns once the clip's length has passed. A bad file is silent.
-    virtual void play(const QString &path, bool synchronous) = 0;
-};
-
-class MessageService {
-public:
-    virtual ~MessageService() = default;
-    virtual void inform(QWidget *parent, const QString &text, const QString &title) = 0;
-    virtual bool askYesNo(QWidget *parent, const QString &text, const QString &title) = 0;
-};
-
-class HelpService {
-public:
-    virtual ~HelpService() = default;
-    // topic 0 opens the contents.
-    virtual void show(QWidget *parent, int topic) = 0;
-};
-
-class ClockService {
-public:
-    virtual ~ClockService() = default;
-    virtual QDateTime now() = 0;
-    virtual qint64 monotonicMs() = 0;  // never goes back, not even at midnight
-};
-
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual void reseed() = 0;   // from the clock
-    virtual double next() = 0;   // uniform in [0, 1)
-};
-
-class WaitService {
-public:
-    virtual ~WaitService() = default;
-    virtual void pauseStep() = 0;  // 0.15 s, no event runs meanwhile
-};
 
 // The title of every message box but one.
 inline const QString MessageTitle = QStringLiteral("もれぽになれるかな!?");
@@ -69,9 +27,3 @@ void install(std::unique_ptr<WaitService> service);
 // The real ones, for the program.
 void installPlatform();
 }  // namespace Services
-
-// Convenience for the common calls. The waits among them (a synchronous sound,
-// a message) end the running screen handler when its screen closed meanwhile.
-void PlaySound(const QString &fileName, bool synchronous = false);  // read from where core/FileLocations puts it
-void ShowMessage(QWidget *parent, const QString &text, const QString &title = MessageTitle);
-bool AskYesNo(QWidget *parent, const QString &text, const QString &title = MessageTitle);

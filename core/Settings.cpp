@@ -55,12 +55,14 @@ namespace {
 
 // A value that is no number or lies outside its range takes the key's default,
 // so one bad line never leaves a time limit or pass mark of 0 behind it.
-qint16 ReadRanged(const char *key, qint16 fallback, int low, int high)
+qint16 ReadRanged(Setting setting)
 {
+    const SettingRange &range = RangeOf(setting);
+    const qint16 fallback = qint16(range.fallback);
     qint16 value = 0;
-    if (!ReadNumber(ReadSetting(QString::fromLatin1(key), QString::number(fallback)), &value))
+    if (!ReadNumber(ReadSetting(QString::fromLatin1(range.key), QString::number(fallback)), &value))
         return fallback;
-    return (value < low || value > high) ? fallback : value;
+    return range.Holds(value) ? value : fallback;
 }
 
 }  // namespace
@@ -72,13 +74,9 @@ void LoadSettings()
         app.StartNotes.append(QStringLiteral("設定ファイル（MOREPO.DAT）を読み込めませんでした。"
                                              "今回は既定値で動きます。このファイルは書き換えません。"));
     app.VersionText = MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH);
-    app.DebugMode = ReadRanged("Debug", 0, -32768, 32767);
-    app.LimitTime = ReadRanged("LimitTime", 20, 1, 60);
-    qint16 mark = 0;
-    if (!ReadNumber(ReadSetting(QStringLiteral("ChallengeMark1"), QStringLiteral("0")), &mark) || mark == 0
-        || mark < 60 || mark > 100)
-        mark = 60;
-    app.PassMark = mark;
-    app.AlarmTime = ReadRanged("AlarmTime", 60, 1, 100);
-    app.AnswerTiming = ReadRanged("AnswerTiming", 2, 1, 3);
+    app.DebugMode = ReadRanged(Setting::Debug);
+    app.LimitTime = ReadRanged(Setting::LimitTime);
+    app.PassMark = ReadRanged(Setting::PassMark);
+    app.AlarmTime = ReadRanged(Setting::AlarmTime);
+    app.AnswerTiming = ReadRanged(Setting::AnswerTiming);
 }

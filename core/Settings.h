@@ -3,6 +3,30 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <array>
+#include <cstddef>
+
+// The numbers the settings file holds, one row each: the key, the values the
+// program accepts (no number, or one outside them, takes the default) and the
+// step between the values the settings screen offers. LoadSettings reads by
+// these rows and the settings screen checks and offers by them.
+struct SettingRange {
+    const char *key;
+    int lowest;
+    int highest;
+    int fallback;
+    int step;
+    constexpr bool Holds(int value) const { return value >= lowest && value <= highest; }
+};
+enum class Setting { Debug, LimitTime, PassMark, AlarmTime, AnswerTiming };
+inline constexpr std::array<SettingRange, 5> SettingRanges{{
+    {"Debug", -32768, 32767, 0, 1},
+    {"LimitTime", 1, 60, 20, 1},        // minutes of a test
+    {"ChallengeMark1", 60, 100, 60, 10},  // the screen offers 60, 70 … 100
+    {"AlarmTime", 1, 100, 60, 1},       // minutes of use before the warning
+    {"AnswerTiming", 1, 3, 2, 1},       // answers checked: always, in practice only, never
+}};
+constexpr const SettingRange &RangeOf(Setting setting) { return SettingRanges[std::size_t(setting)]; }
 
 // $XDG_CONFIG_HOME/morepo1/<SettingsFile>, or ~/.config/morepo1/<SettingsFile>.
 QString SettingsFilePath();

@@ -1,7 +1,7 @@
 #include "core/Startup.h"
 
 #include "core/AppState.h"
-#include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/FileLocations.h"
 #include "core/Settings.h"
 

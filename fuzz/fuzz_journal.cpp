@@ -3,7 +3,7 @@
 // third whether the players file is there; the rest is the journal. Whatever
 // they say, the finish never loses or doubles a history that was not set aside.
 #include "core/DataFiles.h"
-#include "core/DeleteJournal.h"
+#include "core/PlayerDelete.h"
 #include "fuzz/FuzzFolder.h"
 
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 
 #include <QLabel>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "core/Module1.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
+#include "core/Waits.h"
 #include "navigation/Island.h"
 #include "navigation/StretchTexts.h"
 
@@ -99,7 +100,7 @@ bool frmMap::LapCase() const
 {
     // Back at the start after the last kind: a pass of kind 1 that could not
     // be stored leaves the piece at the start too, and is no lap.
-    return position_ == 0 && App().MapPhase == 2 && App().CurrentKind == 25;
+    return position_ == 0 && App().MapPhase == 2 && App().CurrentKind == KindCount;
 }
 
 void frmMap::Timer1_Timer()
@@ -129,7 +130,7 @@ void frmMap::FirstTick()
         SetCaption(lblNext2, QStringLiteral("ぽむぽむじま１しゅう"));
         SetCaption(lblNext3, QStringLiteral("にせいこうしたぞ。"));
         ShowPiecePicture(Img_Disp, Img_Pic, 5);
-        MoveTwips(Img_Disp, App().Places[25].X, App().Places[25].Y);
+        MoveTwips(Img_Disp, App().Places[KindCount].X, App().Places[KindCount].Y);
         Pause(4);  // five steps of 0.15 s, nothing clickable meanwhile
     }
     SetPiecePicture();

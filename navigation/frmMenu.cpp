@@ -10,6 +10,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/Startup.h"
+#include "core/Waits.h"
 #include "navigation/Island.h"
 
 #include <QLabel>

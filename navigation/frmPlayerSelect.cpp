@@ -5,6 +5,7 @@
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

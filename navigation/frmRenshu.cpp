@@ -81,7 +81,7 @@ void frmRenshu::ShowPage(int page)
 void frmRenshu::cmdMondai_Click(int index)
 {
     const int n = lblMondai[index]->text().toInt();
-    if (n < 1 || n > 25)
+    if (n < 1 || n > KindCount)
         return;
     App().CurrentKind = App().KindOrder[n].Kind;
     ShowScreen(QStringLiteral("frmMondai1"), this);

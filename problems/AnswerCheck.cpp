@@ -7,6 +7,7 @@
 #include "core/Navigator.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
+#include "core/Waits.h"
 #include "study/StudySet.h"
 
 #include <QLabel>

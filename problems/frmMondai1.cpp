@@ -11,6 +11,7 @@
 #include "core/Pictures.h"
 #include "core/Services.h"
 #include "core/ScreenParts.h"
+#include "core/Waits.h"
 #include "study/Kinds.h"
 #include "study/StudySet.h"
 

@@ -9,6 +9,7 @@
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 #include "study/Kinds.h"
 #include "study/StudySet.h"
 

@@ -9,7 +9,9 @@
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Tallies.h"
 #include "core/TextCodec.h"
+#include "core/Waits.h"
 
 #include <QLabel>
 #include <QPushButton>

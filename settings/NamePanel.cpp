@@ -6,6 +6,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
+#include "core/Waits.h"
 #include "settings/PlayerNames.h"
 
 #include <QGroupBox>

@@ -9,6 +9,7 @@
 #include "study/Kinds.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
+#include "core/Waits.h"
 
 #include <QListWidget>
 #include <QPushButton>

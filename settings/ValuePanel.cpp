@@ -7,6 +7,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/Settings.h"
+#include "core/Waits.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,8 +71,9 @@ void frmSettei::BuildValuePanel()
     SetMark(cboPassMark, "1");
     cboPassMark->setEditable(true);
     cboPassMark->setFont(QFont(DesignFace, 11));
-    cboPassMark->addItems({QStringLiteral("60"), QStringLiteral("70"), QStringLiteral("80"), QStringLiteral("90"),
-                           QStringLiteral("100")});
+    const SettingRange &marks = RangeOf(Setting::PassMark);
+    for (int mark = marks.lowest; mark <= marks.highest; mark += marks.step)
+        cboPassMark->addItem(QString::number(mark));
     PlaceTwips(cboPassMark, 7200, 2160, 1440, 420);
     lblPassMark->setBuddy(cboPassMark);
     // On this platform a combo box reads out its value as its name: its text
@@ -101,21 +103,23 @@ void frmSettei::BuildValuePanel()
     cmdApplyValue = MakeButton(this, QStringLiteral("cmdApplyValue"), QStringLiteral("適用"), 7800, 6240, 1200, 540,
                                11, false);
 
-    On(cmdLimitUp, &QPushButton::clicked, [this] { MinuteButton_Click(txtLimit, +1, 1, 60); });
-    On(cmdLimitDown, &QPushButton::clicked, [this] { MinuteButton_Click(txtLimit, -1, 1, 60); });
-    On(cmdAlarmUp, &QPushButton::clicked, [this] { MinuteButton_Click(txtAlarm, +1, 1, 100); });
-    On(cmdAlarmDown, &QPushButton::clicked, [this] { MinuteButton_Click(txtAlarm, -1, 1, 100); });
+    const SettingRange &limit = RangeOf(Setting::LimitTime), &alarm = RangeOf(Setting::AlarmTime);
+    On(cmdLimitUp, &QPushButton::clicked, [this, limit] { MinuteButton_Click(txtLimit, +limit.step, limit.lowest, limit.highest); });
+    On(cmdLimitDown, &QPushButton::clicked, [this, limit] { MinuteButton_Click(txtLimit, -limit.step, limit.lowest, limit.highest); });
+    On(cmdAlarmUp, &QPushButton::clicked, [this, alarm] { MinuteButton_Click(txtAlarm, +alarm.step, alarm.lowest, alarm.highest); });
+    On(cmdAlarmDown, &QPushButton::clicked, [this, alarm] { MinuteButton_Click(txtAlarm, -alarm.step, alarm.lowest, alarm.highest); });
     On(cmdApplyValue, &QPushButton::clicked, &frmSettei::cmdApplyValue_Click);
 }
 
 void frmSettei::LoadValuePanel()
 {
     const AppState &app = App();
-    if (app.AnswerTiming >= 1 && app.AnswerTiming <= 3)
+    if (RangeOf(Setting::AnswerTiming).Holds(app.AnswerTiming))
         optAns[app.AnswerTiming - 1]->setChecked(true);
     txtLimit->setText(QString::number(app.LimitTime));
-    const int entry = int(std::nearbyint((app.PassMark - 60) / 10.0));  // halves to even
-    if (entry >= 0 && entry <= 4)
+    const SettingRange &marks = RangeOf(Setting::PassMark);
+    const int entry = int(std::nearbyint((app.PassMark - marks.lowest) / double(marks.step)));  // halves to even
+    if (entry >= 0 && entry < cboPassMark->count())
         cboPassMark->setCurrentIndex(entry);
     else
         cboPassMark->setEditText(QString::number(app.PassMark));  // a hand-edited file: show what it holds
@@ -141,25 +145,26 @@ void frmSettei::cmdApplyValue_Click()
 {
     int limit = 0, mark = 0, alarm = 0;
     QString limitText, markText, alarmText;
-    if (!WholeNumber(txtLimit->text(), &limit, &limitText) || limit < 1 || limit > 60) {
+    if (!WholeNumber(txtLimit->text(), &limit, &limitText) || !RangeOf(Setting::LimitTime).Holds(limit)) {
         ShowMessage(this, QStringLiteral("制限時間の値が正しくありません。"));
         return;
     }
-    if (!WholeNumber(cboPassMark->currentText(), &mark, &markText) || mark < 60 || mark > 100) {
+    if (!WholeNumber(cboPassMark->currentText(), &mark, &markText) || !RangeOf(Setting::PassMark).Holds(mark)) {
         ShowMessage(this, QStringLiteral("合格点の値が正しくありません。"));
         return;
     }
-    if (!WholeNumber(txtAlarm->text(), &alarm, &alarmText) || alarm < 1 || alarm > 100) {
+    if (!WholeNumber(txtAlarm->text(), &alarm, &alarmText) || !RangeOf(Setting::AlarmTime).Holds(alarm)) {
         ShowMessage(this, QStringLiteral("連続使用時警告メッセージ表示時間の値が正しくありません。"));
         return;
     }
     AppState &app = App();
     // Written first and kept only once the file has them, so what the program
     // uses is what the next start reads.
-    const bool written = WriteSettings({{QStringLiteral("LimitTime"), limitText},
-                                        {QStringLiteral("ChallengeMark1"), markText},
-                                        {QStringLiteral("AlarmTime"), alarmText},
-                                        {QStringLiteral("AnswerTiming"), QLatin1Char(' ') + QString::number(app.AnswerTiming)}});
+    auto key = [](Setting setting) { return QString::fromLatin1(RangeOf(setting).key); };
+    const bool written = WriteSettings({{key(Setting::LimitTime), limitText},
+                                        {key(Setting::PassMark), markText},
+                                        {key(Setting::AlarmTime), alarmText},
+                                        {key(Setting::AnswerTiming), QLatin1Char(' ') + QString::number(app.AnswerTiming)}});
     if (!written) {
         ShowMessage(this, QStringLiteral("設定ファイル（MOREPO.DAT）を読み書きできませんでした。"
                                          "既定値は変更されていません。"));

@@ -122,7 +122,7 @@ bool StudySet::store(bool passed)
     h.Correct = qint16(correct_);
     h.Seconds = qint16(elapsed_);
     h.Passed = passed ? True : False;
-    const bool ok = SaveHistory(h);
+    const bool ok = AppendHistory(App().CurrentPlayer, h);
     emit stored(passed, ok);
     return ok;
 }

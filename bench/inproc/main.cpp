@@ -7,6 +7,7 @@
 #include "bench/inproc/Roads.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "app/Screens.h"

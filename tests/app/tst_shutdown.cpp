@@ -4,6 +4,7 @@
 #include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/Form.h"
 #include "core/Navigator.h"
 #include "core/ProgramEnd.h"

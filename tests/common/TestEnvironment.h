@@ -1,35 +1,11 @@
 #pragma once
-// A fresh program directory, settings location, AppState and set of fakes for
-// one test case.
-#include "tests/common/Fakes.h"
+// The environment of a test case (tests/common/CoreEnvironment) with an empty
+// running set and every screen registered with the navigator, for the tests
+// of the set and of the screens.
+#include "tests/common/CoreEnvironment.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
-#include <memory>
-
-class TestEnvironment {
+class TestEnvironment : public CoreEnvironment {
 public:
     TestEnvironment();
     ~TestEnvironment();
-
-    QString programDir() const { return program_.path(); }
-    QString configDir() const { return config_.path(); }
-    QString settingsPath() const;
-    QString path(const QString &fileName) const { return programDir() + QLatin1Char('/') + fileName; }
-    void writeFile(const QString &fileName, const QByteArray &bytes) const;
-    QByteArray readFile(const QString &fileName) const;
-    void writeSettings(const QByteArray &text) const;
-
-    FakeSound *sound;
-    FakeMessages *messages;
-    FakeHelp *help;
-    FakeClock *clock;
-    ScriptedRandom *random;
-    FakeWait *wait;
-
-private:
-    QTemporaryDir program_;
-    QTemporaryDir config_;
-    QByteArray oldConfig_;
 };

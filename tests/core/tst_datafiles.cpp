@@ -1,15 +1,14 @@
 // The data files: record layouts, the load with its recount, the stored history
 // and the players written back.
-#include "study/StudySet.h"
-#include "study/Kinds.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/Module1.h"
-#include "core/DeleteJournal.h"
+#include "core/Tallies.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
 #include "tests/common/FullDisk.h"
-#include "tests/common/TestEnvironment.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +17,21 @@
 #include <QtTest>
 
 namespace {
+
+// A set's record as the set stores it, at 21:05:03 on 1 June 2026.
+HistoryRecord SetRecord(int mode, int kind, bool passed, int answered = 10, int correct = 10, int seconds = 0)
+{
+    HistoryRecord h;
+    h.Mode = qint16(mode);
+    h.Kind = qint16(kind);
+    h.Stamp = QStringLiteral("20260601 210503 ");
+    h.ProblemCount = 10;
+    h.Answered = qint16(answered);
+    h.Correct = qint16(correct);
+    h.Seconds = qint16(seconds);
+    h.Passed = passed ? True : False;
+    return h;
+}
 
 QByteArray Ints(std::initializer_list<int> values)
 {
@@ -95,7 +109,7 @@ private slots:
         QFETCH(int, records);
         QFETCH(int, extraBytes);
         QFETCH(int, count);
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray bytes;
         for (int i = 0; i < records; ++i)
             bytes += PlayerBytes(QStringLiteral("p%1").arg(i), {0, 0, 0}, {0, 0, 0, 0});
@@ -110,7 +124,7 @@ private slots:
     // the guardian is told which files are missing.
     void missingFiles()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         LoadData();
         QCOMPARE(int(App().PlayerCount), 0);
         QVERIFY(QFile::exists(env.path(QStringLiteral("Player1.dat"))));
@@ -131,7 +145,7 @@ private slots:
 
     void placesAndOrderLoad()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray places, order;
         for (int i = 1; i <= 26; ++i)
             places += Ints({0, 100 * i, 50 * i});
@@ -171,7 +185,7 @@ private slots:
     {
         QFETCH(QByteArray, history);
         QFETCH(QList<int>, tallies);
-        TestEnvironment env;
+        CoreEnvironment env;
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("たろう"), {5, 9, 9}, {9, 9, 9, 9}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), history);
         LoadData();
@@ -183,7 +197,7 @@ private slots:
 
     void damagedFilesNeverCrash()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray noise;
         for (int i = 0; i < 1001; ++i)
             noise += char((i * 7919 + 13) % 256);
@@ -196,7 +210,7 @@ private slots:
 
     void damagedRecordsAreCountedForTheGuardian()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("たろう"), {0, 0, 0}, {0, 0, 0, 0}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), History(1, 1, -1) + History(1, 9999, -1) + History(9, 2, 0));
         LoadData();
@@ -251,7 +265,7 @@ private slots:
     void wholeFileKeepsTheOldFileOnFailure()
     {
         QFETCH(QString, failure);
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray old = QByteArray(100, 'o');
         QString path = env.path(QStringLiteral("Order1.dat"));
         if (failure == QLatin1String("folder")) {
@@ -286,7 +300,7 @@ private slots:
     void aHistoryThatCannotBeWrittenCountsNothing()
     {
         QFETCH(bool, full);
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray stored = History(1, 1, -1) + QByteArray(7, 'x');
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("ゆき"), {0, 0, 0}, {0, 0, 0, 0}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), stored);
@@ -300,25 +314,20 @@ private slots:
         app.CurrentPlayer = 1;
         app.CurrentMode = 1;
         app.CurrentKind = 2;
-        CurrentSet().begin(2, 1, 60);
         {
             std::unique_ptr<FullDisk> disk(full ? new FullDisk : nullptr);
-            QVERIFY(!CurrentSet().store(true));
+            QVERIFY(!AppendHistory(1, SetRecord(1, 2, true)));
         }
         QVERIFY(app.Players[1] == before);
         if (full)
             QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), stored);  // byte for byte, torn tail and all
-        QCOMPARE(CurrentSet().notStoredText(),
-                 QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
-                                "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
-                                "確かめてください。").arg(KindTitle(2).trimmed()));
     }
 
     // What a killed program leaves is tidied at the next start when it is
     // provably nobody's only copy; a history whose delete never stood goes back.
     void leftoversOfAKill()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray two;
         for (const char *name : {"a", "b"})
             two += PlayerBytes(QString::fromLatin1(name), {0, 0, 0}, {0, 0, 0, 0});
@@ -342,7 +351,7 @@ private slots:
     // no name is shown, nothing is written, the guardian is told.
     void aDeleteThatCannotBeFinishedOpensWithoutWriting()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray players = PlayerBytes(QStringLiteral("A"), {0, 0, 0}, {0, 0, 0, 0})
                                    + PlayerBytes(QStringLiteral("B"), {0, 0, 0}, {0, 0, 0, 0});
         env.writeFile(QStringLiteral("Player1.dat"), players);
@@ -362,25 +371,21 @@ private slots:
 
     void historyFileNames()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QCOMPARE(HistoryFileName(1), env.path(QStringLiteral("Kiroku10.dat")));
         QCOMPARE(HistoryFileName(5), env.path(QStringLiteral("Kiroku14.dat")));
     }
 
     void saveHistoryRecordBytesAndStamp()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         env.clock->start = QDateTime(QDate(2026, 6, 1), QTime(21, 5, 3));
         AppState &app = App();
         app.PlayerCount = 1;
         app.CurrentPlayer = 1;
         app.CurrentMode = 1;
         app.CurrentKind = 4;
-        CurrentSet().begin(4, 1, 60);
-        CurrentSet().setAnswered(9);
-        CurrentSet().setCorrect(8);
-        CurrentSet().setElapsedSeconds(754);
-        CurrentSet().store(true);
+        QVERIFY(AppendHistory(1, SetRecord(1, 4, true, 9, 8, 754)));
         QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")),
                  Ints({1, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, -1}));
         QCOMPARE(app.Players[1].Position, qint16(4));
@@ -388,11 +393,7 @@ private slots:
         QCOMPARE(app.Players[1].TestsPassed, qint16(1));
 
         app.CurrentMode = 2;
-        CurrentSet().begin(4, 2, 60);
-        CurrentSet().setAnswered(9);
-        CurrentSet().setCorrect(8);
-        CurrentSet().setElapsedSeconds(754);
-        CurrentSet().store(false);
+        QVERIFY(AppendHistory(1, SetRecord(2, 4, false, 9, 8, 754)));
         QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")).mid(30), Ints({2, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, 0}));
         QCOMPARE(app.Players[1].PracticeTaken, qint16(1));
         QCOMPARE(app.Players[1].PracticePassed, qint16(0));
@@ -400,14 +401,13 @@ private slots:
 
     void saveHistoryOfLastKindCompletesLap()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         AppState &app = App();
         app.PlayerCount = app.CurrentPlayer = 1;
         app.Players[1].Position = 24;
         app.CurrentMode = 1;
         app.CurrentKind = 25;
-        CurrentSet().begin(25, 1, 60);
-        CurrentSet().store(true);
+        QVERIFY(AppendHistory(1, SetRecord(1, 25, true)));
         QCOMPARE(app.Players[1].Laps, qint16(1));
         QCOMPARE(app.Players[1].Position, qint16(0));
     }
@@ -415,7 +415,7 @@ private slots:
     void saveHistoryAppendsAfterEveryWholeRecord()
     {
         // A record of another mode is not counted in the tallies, yet must survive.
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray stored = History(1, 1, -1) + History(3, 1, -1) + History(2, 5, 0);
         env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("a"), {0, 0, 0}, {0, 0, 0, 0}));
         env.writeFile(QStringLiteral("Kiroku10.dat"), stored + QByteArray(7, 'x'));
@@ -423,8 +423,7 @@ private slots:
         App().CurrentPlayer = 1;
         App().CurrentMode = 2;
         App().CurrentKind = 6;
-        CurrentSet().begin(6, 2, 60);
-        CurrentSet().store(false);
+        QVERIFY(AppendHistory(1, SetRecord(2, 6, false)));
         const QByteArray after = env.readFile(QStringLiteral("Kiroku10.dat"));
         QCOMPARE(after.size(), 4 * 30);
         QCOMPARE(after.left(90), stored);
@@ -433,7 +432,7 @@ private slots:
 
     void savePlayersAfterDeletion()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QByteArray three;
         for (const char *name : {"a", "b", "c"})
             three += PlayerBytes(QString::fromLatin1(name), {0, 0, 0}, {0, 0, 0, 0});
@@ -464,7 +463,7 @@ private slots:
     {
         QFETCH(int, stage);
         QFETCH(QString, names);
-        TestEnvironment env;
+        CoreEnvironment env;
         auto player = [](QChar name) { return PlayerBytes(QString(name), {0, 0, 0}, {0, 0, 0, 0}); };
         QByteArray before, after;
         for (QChar c : QStringLiteral("ABCD")) {
@@ -501,7 +500,7 @@ private slots:
     void unreadablePlayersFileIsNotOverwritten()
     {
         // A players file that exists but cannot be read marks the names as unknown...
-        TestEnvironment env;
+        CoreEnvironment env;
         QDir(env.programDir()).mkdir(QStringLiteral("Player1.dat"));
         LoadData();
         QCOMPARE(int(App().PlayerCount), 0);
@@ -511,7 +510,7 @@ private slots:
     void namesUnknownAtStartAreNotSaved()
     {
         // ...and then the end of the program leaves the file as it was.
-        TestEnvironment env;
+        CoreEnvironment env;
         const QByteArray original = PlayerBytes(QStringLiteral("a"), {0, 0, 0}, {0, 0, 0, 0});
         env.writeFile(QStringLiteral("Player1.dat"), original);
         App().PlayersUnreadable = true;

@@ -1,14 +1,14 @@
 // Where each file is read from and written to, in both layouts: run from a
 // build folder (one program folder) and installed (shipped files in
 // <prefix>/share/morepo1, the rewritten ones in the user's records folder).
-#include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/FileLocations.h"
 #include "core/HelpWindow.h"
 #include "core/Services.h"
 #include "core/Startup.h"
-#include "tests/common/TestEnvironment.h"
+#include "core/Waits.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -160,7 +160,7 @@ private slots:
 
     void theProgramsPathsFollowTheRule()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         App().AppPath = QStringLiteral("/usr/share/morepo1");
         App().RecordsPath = QStringLiteral("/home/a/.local/share/morepo1");
         QCOMPARE(DataFileName("place1.dat"), QStringLiteral("/usr/share/morepo1/place1.dat"));
@@ -174,7 +174,7 @@ private slots:
 
     void anInstalledStartWritesOnlyInTheRecordsFolder()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Installed installed;
         const auto before = Snapshot(installed.prefix.path());
 
@@ -192,8 +192,10 @@ private slots:
         App().CurrentPlayer = 1;
         App().CurrentMode = 1;
         App().CurrentKind = 1;
-        CurrentSet().begin(1, 1, 60);
-        CurrentSet().store(true);
+        HistoryRecord set;
+        set.Mode = set.Kind = 1;
+        set.Passed = True;
+        QVERIFY(AppendHistory(1, set));
         QVERIFY(SavePlayers());
         QVERIFY(SaveKindOrder());
         QCOMPARE(QFileInfo(installed.records() + QStringLiteral("/Kiroku10.dat")).size(), qint64(HistoryRecordLength));
@@ -203,7 +205,7 @@ private slots:
 
     void anUpgradeNeverReplacesTheRecords()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Installed installed;
         Write(installed.records() + QStringLiteral("/Order1.dat"), OrderBytes(false));
         Write(installed.records() + QStringLiteral("/Player1.dat"), QByteArray(PlayerRecordLength, ' '));
@@ -222,7 +224,7 @@ private slots:
 
     void aBuildFolderStartIsAsBefore()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         env.writeFile(QStringLiteral("Order1.dat"), OrderBytes(true));

@@ -1,7 +1,7 @@
 // The help window opens a topic's page, else the contents, else says so.
 #include "core/AppState.h"
 #include "core/HelpWindow.h"
-#include "tests/common/TestEnvironment.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QDir>
 #include <QTextBrowser>
@@ -12,7 +12,7 @@ class TestHelpWindow : public QObject {
 private slots:
     void opensTheTopicOrTheContents()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QDir(env.programDir()).mkdir(QStringLiteral("help"));
         env.writeFile(QStringLiteral("help/index.html"), "<p>もくじ</p>");
         env.writeFile(QStringLiteral("help/34.html"), "<p>もんだいのがめん</p>");
@@ -28,7 +28,7 @@ private slots:
 
     void saysSoWhenThereIsNoHelp()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         HelpWindow window;
         window.openTopic(0);
         QVERIFY(window.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("みつかりません")));

@@ -5,7 +5,8 @@
 #include "core/FormTimer.h"
 #include "core/Module1.h"
 #include "core/PlatformServices.h"
-#include "tests/common/TestEnvironment.h"
+#include "core/Waits.h"
+#include "tests/common/CoreEnvironment.h"
 #include "tests/common/Wave.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ class TestLifecycle : public QObject {
 private slots:
     void closingDuringAMessageClosesTheBoxAndStopsTheHandler()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Services::install(std::make_unique<PlatformMessages>());
         QPointer<Form> screen = new Form();
         screen->show();
@@ -41,7 +42,7 @@ private slots:
 
     void aClosedScreenLivesUntilItsOutermostHandlerReturns()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QPointer<Form> screen = new Form();
         screen->show();
         QStringList steps;
@@ -71,7 +72,7 @@ private slots:
 
     void aSynchronousSoundHoldsTheTicksUntilItEnds()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Services::install(std::make_unique<PlatformSound>());
         QFile clip(env.path(QStringLiteral("long.wav")));
         QVERIFY(clip.open(QIODevice::WriteOnly));

@@ -1,49 +1,14 @@
-// Shared little routines: kind titles, minute counters, slot reset, pauses.
-#include "study/Kinds.h"
-#include "study/StudySet.h"
+// Shared little routines: minute counters and pauses.
 #include "core/AppState.h"
 #include "core/Module1.h"
-#include "core/TextCodec.h"
-#include "tests/common/TestEnvironment.h"
+#include "core/Waits.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QtTest>
-
-namespace {
-// Columns as the fixed-pitch face shows them: a full-width character takes two.
-int Columns(const QString &text)
-{
-    return Cp932Length(text);
-}
-}  // namespace
 
 class TestModule1 : public QObject {
     Q_OBJECT
 private slots:
-    void kindTitleWidths_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("columns");
-        for (int k = 1; k <= 25; ++k)
-            QTest::addRow("kind %d", k) << k << (k == 17 ? 52 : k == 25 ? 54 : 45);
-    }
-    void kindTitleWidths()
-    {
-        QFETCH(int, kind);
-        QFETCH(int, columns);
-        QCOMPARE(Columns(KindTitle(kind)), columns);
-    }
-
-    void kindTitleTexts()
-    {
-        QCOMPARE(KindTitle(1), QStringLiteral("もののかず１") + QString(33, QLatin1Char(' ')));
-        QCOMPARE(KindTitle(2), QStringLiteral("かずをくらべる１(１～５)") + QString(19, QLatin1Char(' ')) + QChar(0x3000));
-        QCOMPARE(KindTitle(17), QStringLiteral("かずのじゅんばん５(じゅんばんにならべる：１１～２０)"));
-        // Kind 24 mixes a full-width 2 with a half-width 1.
-        QVERIFY(KindTitle(24).startsWith(QStringLiteral("かずのじゅんばん６(あなうめ：２1～１００)    ")));
-        QVERIFY(KindTitle(0).isEmpty());
-        QVERIFY(KindTitle(26).isEmpty());
-    }
-
     void minuteSuffix_data()
     {
         QTest::addColumn<int>("minutes");
@@ -61,33 +26,9 @@ private slots:
         QCOMPARE(MinuteSuffix(minutes), suffix);
     }
 
-    void beginClearsEveryProblemButTheRememberedDraws()
-    {
-        TestEnvironment env;
-        for (int n = 1; n <= 10; ++n) {
-            CurrentSet().problem(n).number(5) = 7;
-            CurrentSet().problem(n).hint(2) = QStringLiteral("x");
-            CurrentSet().given(n).part(1) = QStringLiteral("1");
-            CurrentSet().problem(n).correct(2) = QStringLiteral("2");
-            CurrentSet().problem(n).kind = 3;
-            CurrentSet().setMarkedRight(n, 1 != 0);
-            CurrentSet().problem(n).question = QStringLiteral("q");
-        }
-        CurrentSet().setLastDraws({0, 0, 9, 0, 0});
-        CurrentSet().begin(0, 0, 0);
-        for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(CurrentSet().problem(n).number(5), qint16(0));
-            QVERIFY(CurrentSet().problem(n).hint(2).isEmpty() && CurrentSet().given(n).part(1).isEmpty() && CurrentSet().problem(n).correct(2).isEmpty());
-            QCOMPARE(CurrentSet().problem(n).kind, 0);
-            QVERIFY(!CurrentSet().markedRight(n));
-            QVERIFY(CurrentSet().problem(n).question.isEmpty());
-        }
-        QCOMPARE(CurrentSet().lastDraws()[2], qint16(9));
-    }
-
     void pauseTakesOneStepMoreThanAsked()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         Pause(3);
         QCOMPARE(env.wait->steps, 4);
         QCOMPARE(env.clock->elapsedMs, 600);

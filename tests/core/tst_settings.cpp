@@ -2,7 +2,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
-#include "tests/common/TestEnvironment.h"
+#include "tests/common/CoreEnvironment.h"
 
 #include <QFile>
 #include <QtTest>
@@ -12,7 +12,7 @@ class TestSettings : public QObject {
 private slots:
     void settingsFileLivesInTheConfigHome()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QCOMPARE(SettingsFilePath(), env.settingsPath());
         qunsetenv("XDG_CONFIG_HOME");
         QCOMPARE(SettingsFilePath(), QDir::homePath() + QStringLiteral("/.config/morepo1/MOREPO.DAT"));
@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QList<int>, expected);
-        TestEnvironment env;
+        CoreEnvironment env;
         if (!file.isNull())
             env.writeSettings(file);
         LoadSettings();
@@ -54,9 +54,46 @@ private slots:
         QVERIFY(env.messages->calls.isEmpty());
     }
 
+    // Each row of the ranges bounds what is read: its ends are kept, a value
+    // just beyond either takes the row's default.
+    void rangesBoundWhatIsRead_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("read");
+        for (int row = 0; row < int(SettingRanges.size()); ++row) {
+            const SettingRange &r = SettingRanges[row];
+            QTest::addRow("%s lowest", r.key) << row << r.lowest << r.lowest;
+            QTest::addRow("%s highest", r.key) << row << r.highest << r.highest;
+            QTest::addRow("%s below", r.key) << row << r.lowest - 1 << r.fallback;
+            QTest::addRow("%s above", r.key) << row << r.highest + 1 << r.fallback;
+        }
+    }
+    void rangesBoundWhatIsRead()
+    {
+        QFETCH(int, row);
+        QFETCH(int, written);
+        QFETCH(int, read);
+        CoreEnvironment env;
+        env.writeSettings("[Morepo1]\n" + QByteArray(SettingRanges[row].key) + '=' + QByteArray::number(written) + '\n');
+        LoadSettings();
+        const AppState &a = App();
+        const QList<int> fields{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming};  // as Setting orders them
+        QCOMPARE(fields[row], read);
+    }
+
+    // A default the reader gives must be one the settings screen accepts and offers.
+    void everyDefaultIsAnOfferedValue()
+    {
+        for (const SettingRange &r : SettingRanges) {
+            QVERIFY2(r.Holds(r.fallback), r.key);
+            QVERIFY2((r.highest - r.lowest) % r.step == 0 && (r.fallback - r.lowest) % r.step == 0, r.key);
+        }
+    }
+
     void versionTextComesFromTheBuild()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         LoadSettings();
         QCOMPARE(App().VersionText, MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH));
         QCOMPARE(MakeVersionText(1, 0, 4), QStringLiteral("1.0.4"));
@@ -64,7 +101,7 @@ private slots:
 
     void writeKeepsEverythingElse()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         env.writeSettings("; guardian's notes\r\n[other]\r\nLimitTime=5\r\n\r\n[morepo1]\r\nlimittime=20\r\nDebug=1\r\n\r\n[Tail]\r\nx=1\r\n");
         QVERIFY(WriteSetting(QStringLiteral("LimitTime"), QStringLiteral("30")));
         QVERIFY(WriteSetting(QStringLiteral("AlarmTime"), QStringLiteral("45")));
@@ -77,7 +114,7 @@ private slots:
 
     void writeCreatesFileAndSection()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         QVERIFY(WriteSetting(QStringLiteral("ChallengeMark1"), QStringLiteral("80")));
         QCOMPARE(ReadSetting(QStringLiteral("ChallengeMark1"), QStringLiteral("0")), QStringLiteral("80"));
         QFile file(env.settingsPath());
@@ -87,7 +124,7 @@ private slots:
 
     void readReturnsDefaultWhenAbsent()
     {
-        TestEnvironment env;
+        CoreEnvironment env;
         env.writeSettings("[Morepo1]\nDebug=\"1\"\n");
         QCOMPARE(ReadSetting(QStringLiteral("LimitTime"), QStringLiteral("20")), QStringLiteral("20"));
         QCOMPARE(ReadSetting(QStringLiteral("Debug"), QStringLiteral("0")), QStringLiteral("1"));

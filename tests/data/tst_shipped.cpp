@@ -2,6 +2,7 @@
 // every picture it draws, the island, the help pages, the places and the order.
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
 #include "core/HelpWindow.h"
 #include "core/Pictures.h"
 #include "core/Startup.h"

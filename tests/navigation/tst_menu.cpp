@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/FormTimer.h"
 #include "core/Records.h"
+#include "core/Waits.h"
 #include "navigation/frmMenu.h"
 #include "tests/common/TestEnvironment.h"
 

@@ -113,7 +113,18 @@ private slots:
         // The last kind's test passed: a lap, and the rabbit home again.
         QCOMPARE(app.Players[1].Laps, qint16(1));
         QCOMPARE(app.Players[1].Position, qint16(0));
-        QVERIFY(set.notStoredText().startsWith(QStringLiteral("ゆきさんのしけん（かずのじゅんばん７")));
+
+        // A history that cannot be written: nothing counted, and the guardian told what was lost.
+        const PlayerRecord before = app.Players[1];
+        QFile::remove(env.path(QStringLiteral("Kiroku10.dat")));
+        QVERIFY(QDir(env.programDir()).mkpath(QStringLiteral("Kiroku10.dat/inside")));
+        QVERIFY(!set.store(true));
+        QCOMPARE(stored.at(1).at(1).toBool(), false);
+        QVERIFY(app.Players[1] == before);
+        QCOMPARE(set.notStoredText(),
+                 QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
+                                "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
+                                "確かめてください。").arg(KindTitle(25).trimmed()));
     }
 
     void drawAndMarkTellTheScreens()
@@ -155,6 +166,10 @@ private slots:
         set.begin(4, 1, 70);
         set.setLastDraws({1, 2, 3, 4, 5});
         set.problem(1).question = QStringLiteral("q");
+        set.problem(1).number(5) = 7;
+        set.problem(1).hint(2) = QStringLiteral("x");
+        set.problem(1).correct(2) = QStringLiteral("2");
+        set.problem(1).kind = 3;
         set.given(1).part(1) = QStringLiteral("1");
         set.setMarkedRight(1, true);
         set.setAnswered(3);
@@ -165,7 +180,10 @@ private slots:
         QCOMPARE(set.kind(), 5);
         QCOMPARE(set.mode(), 2);
         QCOMPARE(set.passMark(), 60);
-        QVERIFY(set.problem(1).question.isEmpty() && set.given(1).part(1).isEmpty() && !set.markedRight(1));
+        const Problem &p = set.problem(1);
+        QVERIFY(p.question.isEmpty() && p.hint(2).isEmpty() && p.correct(2).isEmpty());
+        QCOMPARE(p.number(5) + p.kind, 0);
+        QVERIFY(set.given(1).part(1).isEmpty() && !set.markedRight(1));
         QCOMPARE(set.answered() + set.correct() + set.elapsedSeconds() + set.current(), 0);
         QCOMPARE(set.lastDraws(), (Draws{1, 2, 3, 4, 5}));
         // The scratch problem outside the set never keeps what was written to it.

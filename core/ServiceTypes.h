@@ -1,0 +1,50 @@
+#pragma once
+// What each platform service offers: the interfaces that the real services
+// (core/PlatformServices) and the tests' fakes implement. The registry that
+// hands them out is core/Services.
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Asynchronous play cuts off the sound still playing; synchronous play
+    // returns once the clip's length has passed. A bad file is silent.
+    virtual void play(const QString &path, bool synchronous) = 0;
+};
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual void inform(QWidget *parent, const QString &text, const QString &title) = 0;
+    virtual bool askYesNo(QWidget *parent, const QString &text, const QString &title) = 0;
+};
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    // topic 0 opens the contents.
+    virtual void show(QWidget *parent, int topic) = 0;
+};
+
+class ClockService {
+public:
+    virtual ~ClockService() = default;
+    virtual QDateTime now() = 0;
+    virtual qint64 monotonicMs() = 0;  // never goes back, not even at midnight
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;   // from the clock
+    virtual double next() = 0;   // uniform in [0, 1)
+};
+
+class WaitService {
+public:
+    virtual ~WaitService() = default;
+    virtual void pauseStep() = 0;  // 0.15 s, no event runs meanwhile
+};

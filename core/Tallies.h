@@ -1,0 +1,16 @@
+#pragma once
+// How the history moves a player's tallies: one rule, for the recount of a
+// whole history at start and for a set just stored.
+#include "core/Records.h"
+
+#include <QByteArray>
+
+// A record of a known mode (1, 2) and kind (1..KindCount); any other is damage.
+bool IsValidHistory(const HistoryRecord &record);
+// Moves the tallies by one valid record: a test or a practice taken, and
+// passed; a passed test puts the player at its kind, and the last kind's
+// completes a lap, back at the start. Each tally stops at 32,767.
+void CountRecord(PlayerRecord &player, const HistoryRecord &record);
+// The tallies from a history file's bytes in one pass, counted from zero;
+// damaged records are skipped and their number returned.
+int RecountTallies(const QByteArray &history, PlayerRecord *player);
