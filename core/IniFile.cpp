@@ -19,7 +19,8 @@ QList<QByteArray> ReadLines(const QString &path, QByteArray *eol, bool *readable
     QFile file(path);
     if (readable)
         *readable = !file.exists();
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole in one go: the 16 KB buffer of a buffered QFile only adds a copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
     const QByteArray all = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -25,6 +25,18 @@ bool AsciiIsKept()
     return kept;
 }
 
+// The decoder, opened once per thread: opening one looks the code page up by
+// name in ICU's tables, which costs more than decoding a name or a settings
+// line. Qt's resetState() closes an ICU converter rather than resetting it (every
+// character after it would fail), so one that met an error is opened afresh.
+QStringDecoder &Decoder()
+{
+    thread_local QStringDecoder decoder(Cp932, QStringConverter::Flag::Stateless);
+    if (decoder.hasError())
+        decoder = QStringDecoder(Cp932, QStringConverter::Flag::Stateless);
+    return decoder;
+}
+
 bool IsPrintableAscii(const QByteArray &bytes)
 {
     for (const char c : bytes)
@@ -58,7 +70,6 @@ QString FromCp932(const QByteArray &bytes)
 {
     if (IsPrintableAscii(bytes) && AsciiIsKept())
         return QString::fromLatin1(bytes);
-    QStringDecoder decoder(Cp932, QStringConverter::Flag::Stateless);
     QString text;
     text.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size();) {
@@ -70,6 +81,7 @@ QString FromCp932(const QByteArray &bytes)
                 n = 2;
         }
         const QByteArray unit = bytes.mid(i, n);
+        QStringDecoder &decoder = Decoder();
         const QString one = decoder.decode(unit);
         const bool lone = n == 1 && b >= 0x80 && !(b >= 0xA1 && b <= 0xDF);  // no single-byte character
         // ICU's substitute is 0x1A, so a real 0x1A byte reads as an error: below 0x80 every byte is a character.
@@ -77,7 +89,6 @@ QString FromCp932(const QByteArray &bytes)
                                      : decoder.hasError() || lone || one.size() != 1 || one[0] == QChar(0x1A);
         if (failed) {
             text += QChar::ReplacementCharacter;
-            decoder.resetState();
         } else {
             text += one;
         }

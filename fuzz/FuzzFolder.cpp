@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,12 +44,31 @@ QString ConfigFile() { return folder->path() + QStringLiteral("/config/morepo1/M
 
 void Write(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (fd < 0 || ::close(fd) != 0 || !written)
         std::abort();  // the scratch folder itself failed: no finding to trust
 }
 
-void Remove(const QString &path) { QFile::remove(path); }
+void Remove(const QString &path) { ::unlink(QFile::encodeName(path).constData()); }
+
+QStringList Files()
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder->path()).constData());
+    if (!dir)
+        std::abort();
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat info {};
+        const bool plain = entry->d_type == DT_UNKNOWN
+                               ? ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode)
+                               : entry->d_type == DT_REG;
+        if (plain)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
 
 QByteArray Bytes(const uint8_t *data, size_t size)
 {

@@ -4,6 +4,7 @@
 // file is given the fuzzer's bytes before the program's reader runs on it.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,8 +15,12 @@ namespace Fuzz {
 void Setup();
 QString ProgramDir();
 QString ConfigFile();  // the settings file the program reads
+// Write and Files go straight to the system: a QFile's 16 KB buffer and a
+// QDir listing cost more than the reader under test.
 void Write(const QString &path, const QByteArray &bytes);
 void Remove(const QString &path);
+// The names of the plain files in the program folder, in no set order.
+QStringList Files();
 QByteArray Bytes(const uint8_t *data, size_t size);
 // A fresh AppState pointing at the folder, as a start finds it.
 void ResetState();

@@ -6,8 +6,6 @@
 #include "core/PlayerDelete.h"
 #include "fuzz/FuzzFolder.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <cstdlib>
 
@@ -24,10 +22,10 @@ QByteArray Marked(int marker)
 
 int MarkerOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (ReadWholeFile(path, &bytes) != FileRead::Read)
         return -1;
-    return DecodeHistory(file.readAll()).Seconds;
+    return DecodeHistory(bytes).Seconds;
 }
 
 }  // namespace
@@ -36,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Setup();
     Fuzz::ResetState();
-    QDir dir(Fuzz::ProgramDir());
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
+    const QString dir = Fuzz::ProgramDir() + QLatin1Char('/');
+    for (const QString &name : Fuzz::Files())
+        Fuzz::Remove(dir + name);
     if (size < 3)
         return 0;
     for (int p = 1; p <= 5; ++p) {
@@ -54,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FinishInterruptedDelete();
 
     QMap<int, int> seen;  // marker -> how many files hold it
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+    for (const QString &name : Fuzz::Files())
         if (name.startsWith(QStringLiteral("Kiroku")))
-            ++seen[MarkerOf(dir.filePath(name))];
+            ++seen[MarkerOf(dir + name)];
     for (int p = 1; p <= 5; ++p)
         if ((data[0] & (1 << (p - 1))) && seen.value(1000 + p) != 1)
             std::abort();

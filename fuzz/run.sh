@@ -6,6 +6,14 @@
 #   long run:     nice -n 10 fuzz/run.sh build-fuzz 86400 10000000
 # New inputs found go to a scratch corpus, never into the repository; the input
 # of a failure is kept in <fuzz-build-dir>/fuzz-failures/.
+#
+# AddressSanitizer holds 256 MB of freed blocks back by default and records a
+# 30-frame stack for every allocation: over millions of inputs the resident size
+# climbed past 1 GB (no leak: every input frees what it allocates) and some 40 %
+# of the time went to page faults and stack records. A 16 MB hold-back still
+# covers all one input frees (under 1 MB, even for the journal); rerun a kept
+# input with ASAN_OPTIONS= for the allocation stacks.
+export ASAN_OPTIONS=${ASAN_OPTIONS-quarantine_size_mb=16:malloc_context_size=0}
 set -euo pipefail
 build=$(realpath "$1")
 seconds=$2

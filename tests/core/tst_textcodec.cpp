@@ -36,6 +36,25 @@ private slots:
         QCOMPARE(FromCp932(bytes), decoder.decode(bytes));
     }
 
+    // A byte that starts no character stands as U+FFFD and what follows it
+    // still reads, however many such bytes came before.
+    void damagedBytesLeaveTheRestReadable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("before a name") << QByteArray("\x80\x82\xa0") << QStringLiteral("\uFFFDあ");
+        QTest::newRow("inside a name") << QByteArray("\x82\xa0\x80\x82\xa2") << QStringLiteral("あ\uFFFDい");
+        QTest::newRow("two of them") << QByteArray("\x80\x82\xa0\xfd\x82\xa2") << QStringLiteral("\uFFFDあ\uFFFDい");
+        QTest::newRow("a cut lead byte") << QByteArray("\x82\xa0\x82") << QStringLiteral("あ\uFFFD");
+    }
+    void damagedBytesLeaveTheRestReadable()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FromCp932(bytes), text);
+        QCOMPARE(FromCp932(QByteArray("\x82\xa4")), QStringLiteral("う"));  // and the next text too
+    }
+
     void unknownCharactersStillRefused()
     {
         QCOMPARE(Cp932Length(QStringLiteral("😀")), -1);
