@@ -10,6 +10,7 @@
 #include "core/Services.h"
 #include "core/ScreenParts.h"
 #include "core/Waits.h"
+#include "problems/PadKeys.h"
 #include "study/Kinds.h"
 #include "study/StudySet.h"
 
@@ -87,6 +88,7 @@ void frmMondai1::BuildPad()
     On(cmdMikan, &QPushButton::clicked, &frmMondai1::cmdMikan_Click);
     On(cmdRight, &QPushButton::clicked, &frmMondai1::cmdRight_Click);
     On(cmdLeft, &QPushButton::clicked, &frmMondai1::cmdLeft_Click);
+    new PadKeys(this);
 }
 
 void frmMondai1::InputFollowUp(bool checkButton)
