@@ -56,7 +56,7 @@ QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
 {
     AppState &app = App();
     if (args.isSet("names") || app.PlayerCount == 0)
-        FillPlayers(args.value("names").split(QLatin1Char(',')));
+        FillPlayers(args.value("names").split(QLatin1Char(','), Qt::SkipEmptyParts));  // "": no players
     const int ticks = args.value("ticks").toInt();
     if (name == QLatin1String("playerselect"))
         return new frmPlayerSelect();
