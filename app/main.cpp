@@ -5,6 +5,7 @@
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ProgramEnd.h"
+#include "core/QtTranslation.h"
 #include "core/Services.h"
 #include "core/Settings.h"
 #include "core/ShutdownSignal.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morepo1.svg")));
+    InstallQtJapanese();
     SingleInstance instance;
     if (!instance.Claim())
         return 0;  // the running copy has come forward; touch nothing

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QPointer>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QVector>
 
 namespace {
@@ -18,10 +20,42 @@ QVector<Form *> &HandlerStack()
     return stack;
 }
 
+// Drops the mouse buttons that reach a screen (or any control on it) while it
+// holds clicks. One filter on the application sees them before the control does.
+class FreshScreenClicks : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto *screen = qobject_cast<Form *>(static_cast<QWidget *>(watched)->window());
+        return screen && screen->HoldsClicks();
+    }
+};
+
+void GuardFreshScreens()
+{
+    static QPointer<FreshScreenClicks> filter;
+    if (!filter && qApp) {
+        filter = new FreshScreenClicks(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
 }  // namespace
 
 Form::Form(bool closeBox, bool minimiseBox)
 {
+    GuardFreshScreens();
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (closeBox || minimiseBox)
         flags |= Qt::WindowSystemMenuHint;
@@ -86,6 +120,19 @@ void Form::CloseOpenMessages()
     for (QDialog *box : findChildren<QDialog *>())
         if (box->isVisible())
             box->done(0);
+}
+
+bool Form::HoldsClicks() const
+{
+    return shownAtMs_ >= 0 && Services::clock().monotonicMs() - shownAtMs_ < QApplication::doubleClickInterval();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Shown by the program (not restored by the window manager): a new screen.
+    if (!event->spontaneous())
+        shownAtMs_ = Services::clock().monotonicMs();
+    QWidget::showEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

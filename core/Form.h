@@ -1,7 +1,8 @@
 #pragma once
 // The base of every screen: the program's caption, F1 help at the screen's
 // topic, closing from outside running the screen's own back action, and the
-// life cycle that keeps a screen alive while any of its handlers still runs.
+// life cycle that keeps a screen alive while any of its handlers still runs,
+// and a guard that lets no double click act on two screens.
 #include <QWidget>
 
 #include <functional>
@@ -40,6 +41,12 @@ public:
         return connect(sender, signal, this, [this, handler] { RunHandler(handler); });
     }
 
+    // True within the double-click interval after the screen was shown: mouse
+    // buttons on it then do nothing, so the second click of a double click whose
+    // first one opened it cannot press what lies under the pointer. Keys and
+    // accessibility actions are not held.
+    bool HoldsClicks() const;
+
     // The screen whose handler runs innermost, or null outside every handler.
     static Form *Running();
     // Called after every wait: ends the running handler when its screen was
@@ -55,12 +62,14 @@ protected:
     // What the screen's back button does; closing the window from outside runs it.
     virtual void BackAction() {}
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CloseOpenMessages();
 
     bool unloading_ = false;
     int running_ = 0;  // handlers of this screen on the stack
+    qint64 shownAtMs_ = -1;  // monotonic time of the last show, -1 before the first
 };
 
 // Closes every screen of the program at once, without back actions (the end

@@ -11,7 +11,6 @@
 #include "core/Waits.h"
 
 #include <QLabel>
-#include <cmath>
 
 QPoint frmFinish::SpotPlace(int i)
 {
@@ -52,6 +51,7 @@ void frmFinish::Load()
 {
     ScaleLayout(this);
     FinishTicks = 0;
+    colourSince_ = Services::clock().monotonicMs();
     Timer1->start();
 }
 
@@ -59,7 +59,7 @@ void frmFinish::Timer1_Timer()
 {
     SetCaption(lblName, App().CurrentName + QStringLiteral("\n\nやった\n\nぜんもん"));
     for (int i = 0; i < 33; ++i) {
-        SetRandomBackground();
+        NextBackgroundWhenDue();
         Img_Pic[i]->setPixmap(Img_Usa->pixmap());
         PauseStep();
         LetEventsRun();
@@ -70,11 +70,25 @@ void frmFinish::Timer1_Timer()
         ShowScreen(QStringLiteral("frmMenu"), this);
 }
 
-void frmFinish::SetRandomBackground()
+const std::array<QColor, 6> &frmFinish::CheerColours()
 {
-    // Drawn in the order red, green, blue; halves round to even.
-    int rgb[3];
-    for (int &c : rgb)
-        c = int(std::nearbyint(255 * Services::random().next()));
-    SetBackColour(this, QColor(rgb[0], rgb[1], rgb[2]));
+    static const std::array<QColor, 6> colours = {
+        QColor(255, 240, 160),  // cream yellow
+        QColor(190, 235, 190),  // soft green
+        QColor(175, 215, 255),  // sky blue
+        QColor(215, 200, 250),  // lavender
+        QColor(255, 215, 175),  // peach
+        QColor(175, 235, 225),  // mint
+    };
+    return colours;
+}
+
+void frmFinish::NextBackgroundWhenDue()
+{
+    const qint64 now = Services::clock().monotonicMs();
+    if (now - colourSince_ < ColourChangeMs)
+        return;
+    colourSince_ = now;
+    SetBackColour(this, CheerColours()[size_t(nextColour_)]);
+    nextColour_ = (nextColour_ + 1) % int(CheerColours().size());
 }

@@ -73,6 +73,11 @@ frmMenu::frmMenu()
     cmdHelp->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
     cmdEnd = MenuButton(this, "cmdEnd", QStringLiteral("おわり"), QStringLiteral("もれぽをおわりにします"),
                         7560, 5280, 1920, 720, 15);
+    // With no names the study and records buttons are greyed: tell the child who can help, and where.
+    lblNoNames = MenuLabel(this, "lblNoNames",
+                           QStringLiteral("おうちのひとに「") + cmdSettei->text()
+                               + QStringLiteral("」で なまえを いれてもらってね"),
+                           120, 6900, 11, QColor(0, 0, 160), true);
 
     // Taken after the texts, whose fonts are set up meanwhile at start while
     // the island is decoded on another thread; it lies at the back all the same.
@@ -116,6 +121,7 @@ void frmMenu::Load()
     const bool players = app.PlayerCount != 0;
     cmdStudy->setEnabled(players);
     cmdSeiseki->setEnabled(players);
+    lblNoNames->setVisible(!players);
 
     // What the start found wrong with the files, told once, before anything else.
     if (const QString notice = TakeStartNotice(); !notice.isEmpty())

@@ -23,6 +23,7 @@ public:
     QPushButton *cmdSettei;
     QPushButton *cmdHelp;
     QPushButton *cmdEnd;
+    QLabel *lblNoNames;  // shown while no player is registered
     std::array<QLabel *, 6> Img_Pic;
     QLabel *Img_Disp;
     FormTimer *Timer1;

@@ -34,7 +34,11 @@ frmSettei::frmSettei()
         optSettei[i]->setObjectName(QStringLiteral("optSettei(%1)").arg(i));
         SetMark(optSettei[i], "1");
         PlaceTwips(optSettei[i], 240, 420 + i * 450, 2040, 360);
-        On(optSettei[i], &QRadioButton::clicked, [this, i] { optSettei_Click(i); });
+        // The checked state, not the click: keys and a screen reader's press switch the panel too.
+        On(optSettei[i], &QRadioButton::toggled, [this, i] {
+            if (optSettei[i]->isChecked())
+                optSettei_Click(i);
+        });
     }
 
     cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ"), 360, 6240, 1140, 540, 11, false);

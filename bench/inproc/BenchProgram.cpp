@@ -56,6 +56,8 @@ void InstallBenchServices()
     Services::install(std::make_unique<FakeMessages>());
     Services::install(std::make_unique<FakeHelp>());
     Services::install(std::make_unique<FakeWait>(&unused));
+    // The roads click as soon as a screen has painted; no click is a double click's second.
+    QApplication::setDoubleClickInterval(0);
 }
 
 BenchProgram::BenchProgram(int children, int sets)

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -12,6 +13,10 @@ CoreEnvironment::CoreEnvironment()
     App() = AppState{};
     App().AppPath = program_.path();
     App().SettingsFile = QStringLiteral("MOREPO.DAT");
+    // The cases click as a child does after a screen has settled; the guard
+    // against a double click across a screen change is tested with a real
+    // interval on its own (tst_lifecycle, tst_playerselect).
+    QApplication::setDoubleClickInterval(0);
 
     auto c = std::make_unique<FakeClock>();
     clock = c.get();

@@ -1,6 +1,7 @@
 // A screen closed during one of its own waits: it is hidden at once, lives
 // until its handler has returned, and the code after the wait does not run.
 // The real message box and the real sound are used, so their own loops run.
+// A screen just shown holds mouse clicks for the double-click interval.
 #include "core/Form.h"
 #include "core/FormTimer.h"
 #include "core/Module1.h"
@@ -9,9 +10,11 @@
 #include "tests/common/CoreEnvironment.h"
 #include "tests/common/Wave.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -92,6 +95,49 @@ private slots:
         timer->stop();  // only the held tick is left to come
         QCoreApplication::processEvents();
         QCOMPARE(ticks, 1);  // the tick that fell due came once, after the clip
+    }
+
+    void aNewScreenHoldsMouseClicksForTheDoubleClickInterval_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("mouse at once") << "mouse" << 0 << false;
+        QTest::newRow("mouse just inside") << "mouse" << 399 << false;
+        QTest::newRow("mouse after the interval") << "mouse" << 400 << true;
+        QTest::newRow("double click at once") << "double" << 100 << false;
+        QTest::newRow("key at once") << "key" << 0 << true;
+        QTest::newRow("accessibility at once") << "accessible" << 0 << true;
+    }
+    void aNewScreenHoldsMouseClicksForTheDoubleClickInterval()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, afterMs);
+        QFETCH(bool, acts);
+        CoreEnvironment env;
+        QApplication::setDoubleClickInterval(400);
+        auto *screen = new Form();
+        auto *button = new QPushButton(QStringLiteral("おわり"), screen);
+        int clicks = 0;
+        screen->On(button, &QPushButton::clicked, [&] { ++clicks; });
+        env.clock->advance(5000);  // the screen appears some time into the run
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        button->setFocus();
+        env.clock->advance(afterMs);
+        if (how == QLatin1String("mouse")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == QLatin1String("double")) {
+            QTest::mouseDClick(button, Qt::LeftButton);
+        } else if (how == QLatin1String("key")) {
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QAccessibleInterface *access = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(access && access->actionInterface());
+            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTRY_COMPARE(clicks, acts ? 1 : 0);  // a screen reader's press is an animated click, a moment later
+        delete screen;
     }
 };
 

@@ -1,13 +1,33 @@
-// The lap-finished screen: the cheer, the 33 spots with the flashing
+// The lap-finished screen: the cheer, the 33 spots with the softly changing
 // background, three ticks and back to the menu, and a close during its waits.
 #include "core/FormTimer.h"
 #include "core/Layout.h"
-#include "core/SeededRandom.h"
 #include "navigation/frmFinish.h"
 #include "tests/navigation/NavigationFixture.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two.
+double Luminance(const QColor &c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
 
 class TestFinish : public QObject {
     Q_OBJECT
@@ -69,32 +89,62 @@ private slots:
 
     void firstTickFillsTheSpotsInOrder()
     {
-        // Spot i's colour: red i/64 (exact in binary), green 0.5, blue 0.999.
-        for (int i = 0; i < 33; ++i)
-            fx->env.random->values << i / 64.0 << 0.5 << 0.999;
         open();
         QList<int> filledAtStep;
-        QList<QColor> colourAtStep;
-        fx->env.wait->onStep = [&](int) {
-            filledAtStep.append(Filled());
-            colourAtStep.append(Background());
-        };
+        fx->env.wait->onStep = [&](int) { filledAtStep.append(Filled()); };
         screen->Timer1->Fire();
         QCOMPARE(screen->lblName->text(), QStringLiteral("ゆき        \n\nやった\n\nぜんもん"));
         QCOMPARE(fx->env.wait->steps, 33);
         QCOMPARE(fx->env.clock->elapsedMs, qint64(33 * 150));
-        for (int i = 0; i < 33; ++i) {
+        for (int i = 0; i < 33; ++i)
             QCOMPARE(filledAtStep[i], i + 1);
-            QCOMPARE(colourAtStep[i], QColor(qRound(255.0 * i / 64), 128, 255));
-        }
         QCOMPARE(screen->Img_Pic[32]->pixmap().cacheKey(), screen->Img_Usa->pixmap().cacheKey());
         QCOMPARE(screen->FinishTicks, qint16(1));
         QVERIFY(screen->isVisible());
     }
 
+    void backgroundColoursAreSoftAndReadable_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        for (const QColor &colour : frmFinish::CheerColours())
+            QTest::newRow(qPrintable(colour.name())) << colour;
+    }
+    void backgroundColoursAreSoftAndReadable()
+    {
+        QFETCH(QColor, colour);
+        open();
+        const QColor text = screen->lblName->palette().color(QPalette::WindowText);
+        QVERIFY2(ContrastRatio(colour, text) >= 4.5, qPrintable(QString::number(ContrastRatio(colour, text))));
+        const double hue = colour.hsvHueF() * 360;
+        const bool nearRed = hue >= 0 && (hue <= 20 || hue >= 340);
+        QVERIFY2(!(nearRed && colour.hsvSaturationF() > 0.6), "a saturated red");
+    }
+
+    void backgroundChangesAtMostOnceASecond()
+    {
+        open();
+        QList<QPair<qint64, QColor>> changes;  // when each new background was set, and to what
+        QColor shown = Background();
+        fx->env.wait->onStep = [&](int) {
+            if (Background() != shown) {
+                shown = Background();
+                changes.append({fx->env.clock->elapsedMs - 150, shown});  // set just before this pause
+            }
+        };
+        for (int tick = 0; tick < 3; ++tick)
+            screen->Timer1->Fire();
+        QVERIFY2(changes.size() >= 10, "the celebration keeps changing colours");
+        qint64 last = 0;
+        for (const auto &[at, colour] : changes) {
+            QVERIFY2(at - last >= 1000, qPrintable(QStringLiteral("changed at %1 ms after %2 ms").arg(at).arg(last)));
+            QVERIFY(std::find(frmFinish::CheerColours().begin(), frmFinish::CheerColours().end(), colour) !=
+                    frmFinish::CheerColours().end());
+            last = at;
+        }
+    }
+
     void backToTheMenuAfterThreeTicks()
     {
-        Services::install(std::make_unique<SeededRandom>(1));  // 99 background colours, any will do
         open();
         for (int tick = 1; tick <= 3; ++tick) {
             QVERIFY(!NavigationFixture::Shown("frmMenu"));
@@ -110,7 +160,6 @@ private slots:
 
     void closedDuringAWait()
     {
-        Services::install(std::make_unique<SeededRandom>(1));
         open();
         fx->env.wait->onStep = [&](int step) {
             if (step == 40)

@@ -46,6 +46,23 @@ private slots:
         QVERIFY(menu.Img_Island->pixmap().isNull());  // no island file: the menu still stands
     }
 
+    void theNoNamesLineSaysWhereAndStandsClear()
+    {
+        App().PlayerCount = 0;
+        frmMenu menu;
+        menu.show();
+        QVERIFY(menu.lblNoNames->isVisible());
+        QCOMPARE(menu.lblNoNames->text(), QStringLiteral("おうちのひとに「設定」で なまえを いれてもらってね"));
+        // Inside the window, clear of every text and button.
+        QVERIFY(menu.rect().contains(menu.lblNoNames->geometry()));
+        QList<QWidget *> others = {menu.lblTitle, menu.lblSubTitle, menu.cmdStudy, menu.cmdSeiseki,
+                                   menu.cmdSettei,  menu.cmdHelp,     menu.cmdEnd};
+        for (QLabel *credit : menu.lblCredit)
+            others << credit;
+        for (QWidget *other : others)
+            QVERIFY2(!menu.lblNoNames->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+    }
+
     // What the start found wrong with the files: one message, on the first menu only.
     void theStartNoticeIsShownOnce()
     {
@@ -78,6 +95,7 @@ private slots:
         QCOMPARE(menu.cmdStudy->isEnabled(), players > 0);
         QCOMPARE(menu.cmdSeiseki->isEnabled(), players > 0);
         QVERIFY(menu.cmdSettei->isEnabled() && menu.cmdHelp->isEnabled() && menu.cmdEnd->isEnabled());
+        QCOMPARE(menu.lblNoNames->isHidden(), players > 0);  // who registers the names, and where
     }
 
     void helpOpensTheContents()

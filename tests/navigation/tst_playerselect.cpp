@@ -142,6 +142,21 @@ private slots:
         NavigationFixture::DeleteUnloaded();
         QVERIFY(!screen);
     }
+
+    void aDoubleClickOnBackDoesNotEndTheProgram()
+    {
+        // もどる and the menu's おわり lie under the same place of the window.
+        QApplication::setDoubleClickInterval(400);
+        open();
+        fx->env.clock->advance(2000);  // the child has looked at the names a while
+        Click(screen->cmdCancel);
+        auto *menu = qobject_cast<frmMenu *>(NavigationFixture::Shown("frmMenu"));
+        QVERIFY(menu);
+        fx->env.clock->advance(150);  // the second click of the double click
+        QTest::mouseClick(menu->cmdEnd, Qt::LeftButton);
+        QVERIFY(!App().ProgramEnding);
+        QVERIFY(menu->isVisible());
+    }
 };
 
 QTEST_MAIN(TestPlayerSelect)

@@ -394,6 +394,19 @@ private slots:
         QVERIFY(!screen->isVisible());
     }
 
+    void panelsSwitchByTheirCheckedState()
+    {
+        // A key or a screen reader checks the option without a mouse click.
+        open();
+        for (int panel : {2, 1, 0}) {
+            screen->optSettei[panel]->setChecked(true);
+            QCOMPARE(screen->lstName->isVisible(), panel == 0);
+            QCOMPARE(screen->frmAnswer->isVisible(), panel == 1);
+            QCOMPARE(screen->cmdUp->isVisible(), panel == 2);
+            QCOMPARE(screen->HelpContextID, 321 + panel);
+        }
+    }
+
     void boxesAreNamedByTheirHeadings()
     {
         open();

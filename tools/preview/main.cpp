@@ -11,6 +11,7 @@
 #include "core/DataFiles.h"
 #include "core/FormTimer.h"
 #include "core/Layout.h"
+#include "core/QtTranslation.h"
 #include "core/SeededRandom.h"
 #include "core/Services.h"
 #include "core/Startup.h"
@@ -55,7 +56,7 @@ QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
 {
     AppState &app = App();
     if (args.isSet("names") || app.PlayerCount == 0)
-        FillPlayers(args.value("names").split(QLatin1Char(',')));
+        FillPlayers(args.value("names").split(QLatin1Char(','), Qt::SkipEmptyParts));  // "": no players
     const int ticks = args.value("ticks").toInt();
     if (name == QLatin1String("playerselect"))
         return new frmPlayerSelect();
@@ -159,6 +160,7 @@ void SampleSet()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
     args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1 or seiseki2", "name", "menu"},
                      {"kind", "problem kind", "K", "1"},
