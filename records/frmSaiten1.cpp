@@ -126,7 +126,8 @@ void frmSaiten1::Load()
     msgSaiten->SetColWidth(3, int(w * 0.19));
     msgSaiten->SetColWidth(4, int(w * 0.07));
     msgSaiten->SetColWidth(1, w - int(w * 0.49));
-    RunningScore = 0;
+    // The marking counts the right answers afresh, from the first problem.
+    CurrentSet().setCorrect(0);
     CurrentSet().setCurrent(0);
     const int h = msgSaiten->HeightTwips();
     const int row = h / 11;
@@ -195,15 +196,14 @@ void frmSaiten1::ShowMark(int n, bool right)
     if (!right) {
         msgSaiten->SetCellText(QStringLiteral("×"));
         PlaySound(QStringLiteral("BATSU.wav"));
-        const int k = 10 - (10 * n - RunningScore) / 10;
+        const int k = 10 - (10 * n - CurrentSet().score()) / 10;
         ImgTensuu[qBound(0, k, 9)]->setPixmap(Imgbatsu1->pixmap());
     } else {
         msgSaiten->SetCellText(QStringLiteral("○"));
-        RunningScore += 10;
-        ImgTensuu[qBound(0, RunningScore / 10 - 1, 9)]->setPixmap(Imgnico1->pixmap());
+        ImgTensuu[qBound(0, CurrentSet().correct() - 1, 9)]->setPixmap(Imgnico1->pixmap());
         PlaySound(QStringLiteral("maru.wav"));
     }
-    SetCaption(lbltensu, QString::number(RunningScore));
+    SetCaption(lbltensu, QString::number(CurrentSet().score()));
 }
 
 void frmSaiten1::StoreHistory(bool passed)
@@ -218,9 +218,7 @@ void frmSaiten1::Finish()
     AppState &app = App();
     StudySet &set = CurrentSet();
     Timer1->stop();
-    const int score = RunningScore;
-    SetCaption(lbltensu, QString::number(score));
-    set.setCorrect(score / 10);
+    SetCaption(lbltensu, QString::number(set.score()));
 
     if (!set.passed()) {
         PlaySound(QStringLiteral("hugokaku.wav"));

@@ -33,7 +33,6 @@ public:
     FormTimer *Timer1;
     Grid *msgSaiten;
 
-    qint16 RunningScore = 0;
 
     void cmdSaiten_Click();
     void Timer1_Timer();

@@ -83,6 +83,8 @@ bool StudySet::mark(int n)
 {
     const bool right = IsRight(problem(n), given(n));
     setMarkedRight(n, right);
+    if (right)
+        ++correct_;
     emit problemMarked(n, right);
     return right;
 }

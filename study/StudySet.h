@@ -54,7 +54,8 @@ public:
     int answered() const { return answered_; }
     void setAnswered(int count) { answered_ = count; }
 
-    // Marks problem n by the one right-answer rule; tells whether it was right.
+    // Marks problem n by the one right-answer rule and counts it when right;
+    // tells whether it was right.
     bool mark(int n);
     bool markedRight(int n) const { return IsInSet(n) && right_[std::size_t(n)]; }
     void setMarkedRight(int n, bool right);

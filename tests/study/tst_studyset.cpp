@@ -155,6 +155,7 @@ private slots:
         QCOMPARE(marked.at(0).at(1).toBool(), true);
         QCOMPARE(marked.at(1).at(1).toBool(), false);
         QVERIFY(set.markedRight(2) && !set.markedRight(3));
+        QCOMPARE(set.correct(), 1);  // the right one counted
     }
 
     // The draws remembered run on from set to set, as they always did; a new
