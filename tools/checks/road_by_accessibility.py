@@ -70,8 +70,8 @@ def find(root, name, role=None, timeout=10.0, prefix=False):
     raise SystemExit(f"not found: {name}")
 
 
-def press(name, timeout=10.0):
-    obj = find(None, name, pyatspi.ROLE_PUSH_BUTTON, timeout)
+def press(name, timeout=10.0, prefix=False):
+    obj = find(None, name, pyatspi.ROLE_PUSH_BUTTON, timeout, prefix)
     obj.queryAction().doAction(0)
     print("pressed", name.replace("\n", " "))
 
@@ -197,7 +197,7 @@ def main():
                 # asks first, and then stores nothing.
                 press("やめる", 20)
                 find(None, "せいせきはきろくされません。\nいいですか？", None, 10)
-                press("Yes")
+                press("はい", prefix=True)  # Qt's own button, in Japanese: "はい(Y)"
             else:
                 press("もどる", 30)
             press("おわり", 20)
