@@ -30,7 +30,8 @@ Progress SummariseHistory(const QList<HistoryRecord> &history)
         int secondsOfDay = 0;
         if (ReadStamp(r.Stamp, &date, &secondsOfDay)) {
             kind.lastDate = date;
-            (r.Mode == 1 ? progress.tests : progress.practice).append({date.toJulianDay() * 86400 + secondsOfDay, score});
+            const ScorePoint point{date.toJulianDay() * 86400 + secondsOfDay, score};
+            (r.Mode == 1 ? progress.tests : progress.practice).append(point);
         } else {
             kind.lastDate = QDate();
             ++progress.undated;
