@@ -1,5 +1,6 @@
 #include "records/KindProgress.h"
 
+#include "core/AppState.h"
 #include "core/Tallies.h"
 #include "records/RecordTexts.h"
 

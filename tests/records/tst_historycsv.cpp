@@ -77,19 +77,24 @@ QByteArray HistoryBytes(const QList<HistoryRecord> &records)
 class TestHistoryCsv : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
-    QTemporaryDir out;
+    std::unique_ptr<QTemporaryDir> out;  // where the guardian saves, fresh for each case
 
-    QString OutPath(const char *name) const { return out.filePath(QString::fromLatin1(name)); }
+    QString OutPath(const char *name) const { return out->filePath(QString::fromLatin1(name)); }
 
 private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
+        out = std::make_unique<QTemporaryDir>();
         App().PlayerCount = 2;
         App().CurrentPlayer = 2;
         App().CurrentName = QStringLiteral("ゆうと      ");
     }
-    void cleanup() { env.reset(); }
+    void cleanup()
+    {
+        env.reset();
+        out.reset();
+    }
 
     void fields_data()
     {
@@ -157,7 +162,7 @@ private slots:
         QCOMPARE(env->fileDialog->calls.size(), 1);
         QVERIFY(env->messages->calls.isEmpty());
         QCOMPARE(FolderBytes(env->programDir()), before);
-        QCOMPARE(FolderBytes(out.path()).size(), 0);
+        QCOMPARE(FolderBytes(out->path()).size(), 0);
     }
 
     void aFailedWriteSaysSoAndKeepsTheOldFile()
@@ -176,7 +181,7 @@ private slots:
         QCOMPARE(env->messages->calls.size(), 1);
         QVERIFY(env->messages->calls[0].text.contains(QStringLiteral("ほぞんできませんでした")));
         QVERIFY(env->messages->calls[0].text.contains(OutPath("old.csv")));
-        QCOMPARE(FolderBytes(out.path()), (QMap<QString, QByteArray>{{QStringLiteral("old.csv"), "what was there"}}));
+        QCOMPARE(FolderBytes(out->path()), (QMap<QString, QByteArray>{{QStringLiteral("old.csv"), "what was there"}}));
     }
 
     void anUnreadableHistoryWritesNothing()
