@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStyle>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -71,7 +72,8 @@ frmGraph::frmGraph()
     chartView->setAccessibleName(QStringLiteral("てんすうの グラフ"));
     chartView->setRenderHint(QPainter::Antialiasing);
     PlaceTwips(chartView, 120, 1020, 9480, 3300);
-    lblEmpty = MakeBox(this, QStringLiteral("lblEmpty"), 2400, 2280, 4920, 600, 14, true);
+    lblEmpty = MakeBox(this, QStringLiteral("lblEmpty"), 2400, 1980, 4920, 600, 14, true);
+    SetOpaque(lblEmpty, Qt::white);
     SetCaption(lblEmpty, QStringLiteral("まだ きろくが ないよ"));
 
     tblKinds = new QTableWidget(KindCount, 7, this);
@@ -81,10 +83,12 @@ frmGraph::frmGraph()
     tblKinds->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblKinds->setSelectionMode(QAbstractItemView::SingleSelection);
     tblKinds->verticalHeader()->hide();
-    tblKinds->setHorizontalHeaderLabels({QStringLiteral("しゅるい（にがてな じゅん）"), QStringLiteral("かいすう"),
-                                         QStringLiteral("ごうかく"), QStringLiteral("さいこう"), QStringLiteral("さいご"),
-                                         QStringLiteral("へいきん"), QStringLiteral("さいごのひ")});
+    tblKinds->setHorizontalHeaderLabels({QStringLiteral("しゅるい（にがてな じゅんに ならべたよ）"),
+                                         QStringLiteral("した\nかいすう"), QStringLiteral("しけん\nごうかく"),
+                                         QStringLiteral("さいこう\nてん"), QStringLiteral("さいごの\nてん"),
+                                         QStringLiteral("へいきん\nじかん"), QStringLiteral("さいごに\nしたひ")});
     tblKinds->setFont(QFont(DesignFace, 9));
+    tblKinds->setWordWrap(true);
     PlaceTwips(tblKinds, 120, 4380, 9480, 2220);
 
     cmdSavePng = MakeButton(this, QStringLiteral("cmdSavePng"), QStringLiteral("がぞうでほぞん"), 360, 6660, 2640, 540, 12);
@@ -156,8 +160,11 @@ void frmGraph::BuildChart(const Progress &progress)
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setFont(QFont(DesignFace, 9));
 
-    seriesTests = Scatter(QStringLiteral("しけん"), TestColour, QScatterSeries::MarkerShapeCircle, 9);
-    seriesPractice = Scatter(QStringLiteral("れんしゅう"), PracticeColour, QScatterSeries::MarkerShapeRectangle, 8);
+    // Smaller marks when many sets crowd the chart; practice drawn over the tests, smaller, so both show.
+    const bool crowded = progress.tests.size() + progress.practice.size() > 150;
+    seriesTests = Scatter(QStringLiteral("しけん"), TestColour, QScatterSeries::MarkerShapeCircle, crowded ? 7 : 10);
+    seriesPractice = Scatter(QStringLiteral("れんしゅう"), PracticeColour, QScatterSeries::MarkerShapeRectangle,
+                             crowded ? 5 : 7);
     AddPoints(seriesTests, progress.tests);
     AddPoints(seriesPractice, progress.practice);
 
@@ -170,11 +177,13 @@ void frmGraph::BuildChart(const Progress &progress)
             last = any ? std::max(last, p.at) : p.at;
             any = true;
         }
-    qint64 from = any ? ChartTime({first, 0}) : Services::clock().now().toMSecsSinceEpoch() - 6 * DayMs;
     qint64 to = any ? ChartTime({last, 0}) : Services::clock().now().toMSecsSinceEpoch();
-    const qint64 pad = std::max<qint64>(DayMs / 2, (to - from) / 40);
-    from -= pad;
-    to += pad;
+    qint64 from = any ? ChartTime({first, 0}) : to;
+    // At least a week, so that no two labels show the same day; a little room either side.
+    const qint64 widen = std::max<qint64>(0, 6 * DayMs - (to - from));
+    const qint64 margin = (to - from + widen) / 40;
+    from -= widen / 2 + margin;
+    to += widen - widen / 2 + margin;
 
     auto *passLine = new QLineSeries;
     passLine->setName(QStringLiteral("ごうかく %1てん").arg(App().PassMark));
@@ -184,12 +193,12 @@ void frmGraph::BuildChart(const Progress &progress)
     passLine->append(qreal(to), App().PassMark);
 
     chart->addSeries(passLine);
-    chart->addSeries(seriesPractice);
     chart->addSeries(seriesTests);
+    chart->addSeries(seriesPractice);
 
     auto *axisX = new QDateTimeAxis;
     axisX->setFormat(to - from > 300 * DayMs ? QStringLiteral("yyyy/M") : QStringLiteral("M/d"));
-    axisX->setTickCount(6);
+    axisX->setTickCount(7);
     axisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
     axisX->setLabelsFont(QFont(DesignFace, 8));
     auto *axisY = new QValueAxis;
@@ -219,10 +228,16 @@ void frmGraph::FillTable(const Progress &progress)
             tblKinds->setItem(r, c, item);
         }
     }
-    QHeaderView *header = tblKinds->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < tblKinds->columnCount(); ++c)
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // The numbers take the width of their two-line headings; the title the rest, on two lines when long.
+    const int widths[] = {0, 825, 825, 825, 825, 825, 1230};
+    int title = tblKinds->width() - 2 * tblKinds->frameWidth()
+                - tblKinds->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tblKinds);
+    for (int c = 1; c < tblKinds->columnCount(); ++c) {
+        tblKinds->setColumnWidth(c, Px(widths[c]));
+        title -= Px(widths[c]);
+    }
+    tblKinds->setColumnWidth(0, title);
+    tblKinds->resizeRowsToContents();
 }
 
 void frmGraph::cmdSavePng_Click()
