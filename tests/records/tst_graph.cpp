@@ -9,6 +9,7 @@
 #include "records/frmSeiseki2.h"
 #include "tests/common/FolderBytes.h"
 #include "tests/common/FullDisk.h"
+#include "tests/common/ShownScreens.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
@@ -22,20 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-Form *ShownScreen(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return qobject_cast<Form *>(w);
-    return nullptr;
-}
-
-void CloseAll()
-{
-    UnloadAllScreens();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 HistoryRecord Set(int mode, int kind, const QString &stamp, int correct, bool passed)
 {
