@@ -7,6 +7,7 @@
 #include "navigation/frmPlayerSelect.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
+#include "records/frmGraph.h"
 #include "records/frmSaiten1.h"
 #include "records/frmSeiseki1.h"
 #include "records/frmSeiseki2.h"
@@ -23,5 +24,6 @@ void RegisterScreens()
     RegisterScreen(QStringLiteral("frmSaiten1"), [] { return new frmSaiten1(); });
     RegisterScreen(QStringLiteral("frmSeiseki1"), [] { return new frmSeiseki1(); });
     RegisterScreen(QStringLiteral("frmSeiseki2"), [] { return new frmSeiseki2(); });
+    RegisterScreen(QStringLiteral("frmGraph"), [] { return new frmGraph(); });
     RegisterScreen(QStringLiteral("frmSettei"), [] { return new frmSettei(); });
 }

@@ -1,3 +1,4 @@
+#include "app/ExportCsvCommand.h"
 #include "app/Screens.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
@@ -19,8 +20,8 @@
 
 int main(int argc, char *argv[])
 {
-    // The command line first: --help and --version need no display, open no
-    // window and touch no file, not even the running copy's socket.
+    // The command line first: --help, --version and the CSV export need no
+    // display, open no window and touch no data file, not even the running copy's socket.
     const QString programDir = ExecutableFolder();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -30,6 +31,12 @@ int main(int argc, char *argv[])
         HandleCommandLine(arguments, FoldersFor(programDir).records, SettingsFilePath(), &out, &err);
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
+    if (line.exportPlayer > 0) {
+        // Before the single-copy check: it must run beside an open program.
+        const int status = RunExportCsvCommand(programDir, line.exportPlayer, line.outFile, &err);
+        std::fputs(err.toLocal8Bit().constData(), stderr);
+        return status;
+    }
     if (!line.run)
         return line.status;
 

@@ -229,6 +229,24 @@ QList<HistoryRecord> ReadHistory(int playerIndex)
     return history;
 }
 
+QList<HistoryRecord> DecodeHistories(const QByteArray &bytes)
+{
+    QList<HistoryRecord> history;
+    history.reserve(bytes.size() / HistoryRecordLength);
+    // An incomplete tail is damage, not a record.
+    for (qsizetype at = 0; at + HistoryRecordLength <= bytes.size(); at += HistoryRecordLength)
+        history.append(DecodeHistory(QByteArray::fromRawData(bytes.constData() + at, HistoryRecordLength)));
+    return history;
+}
+
+FileRead ReadHistoryForView(int playerIndex, QList<HistoryRecord> *history)
+{
+    QByteArray bytes;
+    const FileRead read = ReadWholeFile(HistoryFileName(playerIndex), &bytes);
+    *history = DecodeHistories(bytes);
+    return read;
+}
+
 bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page)
 {
     page->clear();

@@ -38,6 +38,11 @@ bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *
 // The whole records in bytes read from such a file, as ReadRecords counts them.
 QList<QByteArray> SplitRecords(const QByteArray &bytes, int length, int limit, qint64 skip = 0);
 QList<HistoryRecord> ReadHistory(int playerIndex);
+// The whole history of a player for reading only: a missing file is an empty
+// history and is not created, so the guardian's views and exports write nothing.
+FileRead ReadHistoryForView(int playerIndex, QList<HistoryRecord> *history);
+// The records in bytes read from a history file.
+QList<HistoryRecord> DecodeHistories(const QByteArray &bytes);
 // Up to `count` history records of the player after the first `skip`.
 bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page);
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QGuiApplication>
@@ -93,6 +94,21 @@ bool PlatformMessages::askYesNo(QWidget *parent, const QString &text, const QStr
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString PlatformFileDialog::askSaveName(QWidget *parent, const QString &title, const QString &suggested,
+                                        const QString &filter)
+{
+    // A child of the screen, so a screen that closes closes its dialog too (Form::Unload).
+    QFileDialog dialog(parent, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString suffix = QFileInfo(suggested).suffix();
+    if (!suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 void PlatformHelp::show(QWidget *parent, int topic)

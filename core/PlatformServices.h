@@ -34,6 +34,12 @@ public:
     bool askYesNo(QWidget *parent, const QString &text, const QString &title) override;
 };
 
+class PlatformFileDialog : public FileDialogService {
+public:
+    QString askSaveName(QWidget *parent, const QString &title, const QString &suggested,
+                        const QString &filter) override;
+};
+
 class PlatformHelp : public HelpService {
 public:
     void show(QWidget *parent, int topic) override;

@@ -22,6 +22,15 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text, const QString &title) = 0;
 };
 
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The file the guardian chose to save to, or empty when cancelled.
+    // `suggested` is the folder and name offered; `filter` as Qt's dialogs take it.
+    virtual QString askSaveName(QWidget *parent, const QString &title, const QString &suggested,
+                                const QString &filter) = 0;
+};
+
 class HelpService {
 public:
     virtual ~HelpService() = default;

@@ -7,6 +7,7 @@ namespace {
 struct Registry {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<MessageService> messages;
+    std::unique_ptr<FileDialogService> fileDialog;
     std::unique_ptr<HelpService> help;
     std::unique_ptr<ClockService> clock;
     std::unique_ptr<RandomSource> random;
@@ -33,6 +34,7 @@ T &ensure(std::unique_ptr<T> &slot)
 namespace Services {
 SoundService &sound() { return ensure<SoundService, PlatformSound>(registry().sound); }
 MessageService &messages() { return ensure<MessageService, PlatformMessages>(registry().messages); }
+FileDialogService &fileDialog() { return ensure<FileDialogService, PlatformFileDialog>(registry().fileDialog); }
 HelpService &help() { return ensure<HelpService, PlatformHelp>(registry().help); }
 ClockService &clock() { return ensure<ClockService, PlatformClock>(registry().clock); }
 RandomSource &random() { return ensure<RandomSource, PlatformRandom>(registry().random); }
@@ -40,6 +42,7 @@ WaitService &wait() { return ensure<WaitService, PlatformWait>(registry().wait);
 
 void install(std::unique_ptr<SoundService> s) { registry().sound = std::move(s); }
 void install(std::unique_ptr<MessageService> s) { registry().messages = std::move(s); }
+void install(std::unique_ptr<FileDialogService> s) { registry().fileDialog = std::move(s); }
 void install(std::unique_ptr<HelpService> s) { registry().help = std::move(s); }
 void install(std::unique_ptr<ClockService> s) { registry().clock = std::move(s); }
 void install(std::unique_ptr<RandomSource> s) { registry().random = std::move(s); }
@@ -49,6 +52,7 @@ void installPlatform()
 {
     install(std::make_unique<PlatformSound>());
     install(std::make_unique<PlatformMessages>());
+    install(std::make_unique<PlatformFileDialog>());
     install(std::make_unique<PlatformHelp>());
     install(std::make_unique<PlatformClock>());
     install(std::make_unique<PlatformRandom>());

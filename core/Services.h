@@ -1,5 +1,5 @@
 #pragma once
-// The platform boundary: sound, message boxes, help, clock, random source and
+// The platform boundary: sound, message boxes, the save dialog, help, clock, random source and
 // waits. Screens reach them only through here (the waits that screens call,
 // PlaySound, ShowMessage, Pause and the like: core/Waits); tests install fakes.
 #include "core/ServiceTypes.h"
@@ -13,6 +13,7 @@ inline const QString MessageTitle = QStringLiteral("もれぽになれるかな!
 namespace Services {
 SoundService &sound();
 MessageService &messages();
+FileDialogService &fileDialog();
 HelpService &help();
 ClockService &clock();
 RandomSource &random();
@@ -20,6 +21,7 @@ WaitService &wait();
 
 void install(std::unique_ptr<SoundService> service);
 void install(std::unique_ptr<MessageService> service);
+void install(std::unique_ptr<FileDialogService> service);
 void install(std::unique_ptr<HelpService> service);
 void install(std::unique_ptr<ClockService> service);
 void install(std::unique_ptr<RandomSource> service);

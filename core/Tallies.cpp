@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,11 @@ qint16 Saturated(qint16 value)
 bool IsValidHistory(const HistoryRecord &h)
 {
     return (h.Mode == 1 || h.Mode == 2) && h.Kind >= 1 && h.Kind <= KindCount;
+}
+
+int RecordScore(const HistoryRecord &h)
+{
+    return h.ProblemCount > 0 ? int(std::lround(h.Correct * (100.0 / h.ProblemCount))) : 0;
 }
 
 void CountRecord(PlayerRecord &p, const HistoryRecord &h)

@@ -38,6 +38,14 @@ bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
     return yes;
 }
 
+QString AskSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
+{
+    Form::CheckStillOpen();
+    const QString chosen = Services::fileDialog().askSaveName(parent, title, suggested, filter);
+    Form::CheckStillOpen();
+    return chosen;
+}
+
 void PauseStep()
 {
     Form::CheckStillOpen();

@@ -1,5 +1,7 @@
 #include "records/frmSeiseki2.h"
 
+#include "records/HistoryCsv.h"
+#include "records/RecordTexts.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Grid.h"
@@ -13,6 +15,7 @@
 #include "core/TextCodec.h"
 #include "core/Waits.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -44,28 +47,32 @@ frmSeiseki2::frmSeiseki2()
     cmdPrev = MakeButton(this, QStringLiteral("cmdPrev"), QStringLiteral("まえのページ"), 360, 6420, 2160, 600, 12);
     cmdNext = MakeButton(this, QStringLiteral("cmdNext"), QStringLiteral("つぎのページ"), 2760, 6420, 2160, 600, 12);
     cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("もどる"), 7560, 6420, 1800, 600, 14);
+    cmdGraph = MakeButton(this, QStringLiteral("cmdGraph"), QStringLiteral("グラフ"), 5640, 660, 1800, 600, 12);
+    cmdGraph->setAccessibleName(QStringLiteral("グラフを みる"));
+    cmdCsv = MakeButton(this, QStringLiteral("cmdCsv"), QStringLiteral("CSVでほぞん"), 7560, 660, 1800, 600, 12);
+    cmdCsv->setAccessibleName(QStringLiteral("せいせきを CSVファイルに ほぞん"));
 
     On(cmdNext, &QPushButton::clicked, &frmSeiseki2::cmdNext_Click);
     On(cmdPrev, &QPushButton::clicked, &frmSeiseki2::cmdPrev_Click);
     On(cmdCancel, &QPushButton::clicked, &frmSeiseki2::cmdCancel_Click);
+    On(cmdGraph, &QPushButton::clicked, &frmSeiseki2::cmdGraph_Click);
+    On(cmdCsv, &QPushButton::clicked, &frmSeiseki2::cmdCsv_Click);
 
     Load();
 }
 
 QStringList frmSeiseki2::RecordCells(int number, const HistoryRecord &r)
 {
-    // A damaged record that counts no problems scores nothing rather than dividing by 0.
-    const int score = r.ProblemCount > 0 ? int(std::lround(r.Correct * (100.0 / r.ProblemCount))) : 0;
-    const int seconds = qMax<int>(0, r.Seconds);
+    const int score = RecordScore(r);
     // A record the recount skips as damaged says so, rather than passing for a set.
     const bool damaged = !IsValidHistory(r);
     return {QStringLiteral("%1").arg(number, 4),
             damaged ? QStringLiteral("（こわれた きろく）") : KindTitle(r.Kind),
             QString::number(r.Kind),
-            r.Mode == 1 ? QStringLiteral("しけん") : r.Mode == 2 ? QStringLiteral("れんしゅう") : QStringLiteral("？"),
+            ModeText(r.Mode),
             r.Stamp.left(8),
             QString::number(score),
-            QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0')),
+            MinutesSeconds(r.Seconds),
             r.Passed == True ? QStringLiteral("○") : QStringLiteral("×")};
 }
 
@@ -158,4 +165,35 @@ void frmSeiseki2::cmdPrev_Click()
 void frmSeiseki2::cmdCancel_Click()
 {
     ShowScreen(QStringLiteral("frmSeiseki1"), this);
+}
+
+void frmSeiseki2::cmdGraph_Click()
+{
+    ShowScreen(QStringLiteral("frmGraph"), this);
+}
+
+void frmSeiseki2::cmdCsv_Click()
+{
+    const QString name = TrimSpaces(App().CurrentName);
+    QString fileName = name + QStringLiteral("のせいせき.csv");
+    fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString path = AskSaveName(this, QStringLiteral("せいせきを CSVファイルに ほぞん"),
+                                     QDir::home().filePath(fileName), QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    switch (ExportHistoryCsv(App().CurrentPlayer, name, path)) {
+    case CsvExport::Written:
+        ShowMessage(this, QStringLiteral("%1さんの せいせきを CSVファイルに ほぞんしました。\n%2").arg(name, path));
+        break;
+    case CsvExport::HistoryUnreadable:
+        ShowMessage(this, QStringLiteral("%1さんの せいせきの きろく（%2）が よめなかったので、CSVファイルは つくりませんでした。"
+                                         "きろくは そのまま のこっています。")
+                              .arg(name, HistoryBaseName(App().CurrentPlayer)));
+        break;
+    case CsvExport::NotWritten:
+        ShowMessage(this, QStringLiteral("CSVファイル（%1）に ほぞんできませんでした。べつの ばしょか なまえを えらんで、"
+                                         "もういちど ためしてください。せいせきの きろくは そのまま のこっています。")
+                              .arg(path));
+        break;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One player's record pages: the stored sets, ten to a page, oldest first,
-// read from the history file page by page.
+// read from the history file page by page; from here the guardian opens the
+// child's progress view and saves the sets as a CSV file.
 #include "core/Form.h"
 #include "core/Records.h"
 
@@ -20,6 +21,8 @@ public:
     QPushButton *cmdCancel;
     QPushButton *cmdPrev;
     QPushButton *cmdNext;
+    QPushButton *cmdGraph;
+    QPushButton *cmdCsv;
     Grid *msgSeiseki;
 
     qint16 PageNo = 0;
@@ -30,6 +33,8 @@ public:
     void cmdNext_Click();
     void cmdPrev_Click();
     void cmdCancel_Click();
+    void cmdGraph_Click();
+    void cmdCsv_Click();
 
     // The eight cells of the record shown as record number `number`.
     static QStringList RecordCells(int number, const HistoryRecord &record);

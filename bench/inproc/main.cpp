@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -140,6 +141,50 @@ void SetCpu(benchmark::State &state)
     }
 }
 
+// A child's history of `sets` sets, one every half hour from 2024 on, scores
+// and modes varying, so that the chart's every column holds points.
+void WriteSpreadHistory(const QString &dir, int sets)
+{
+    QFile file(dir + QStringLiteral("/Kiroku10.dat"));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    QByteArray bytes;
+    for (int i = 0; i < sets; ++i) {
+        HistoryRecord h;
+        h.Mode = qint16(1 + i % 2);
+        h.Kind = qint16(1 + (i / 2) % 25);
+        h.Stamp = start.addSecs(qint64(i) * 1800).toString(QStringLiteral("yyyyMMdd HHmmss "));
+        h.ProblemCount = 10;
+        h.Answered = 10;
+        h.Correct = qint16((i * 7) % 11);
+        h.Seconds = qint16(60 + i % 300);
+        h.Passed = h.Correct >= 6 ? -1 : 0;
+        bytes += EncodeHistory(h);
+    }
+    file.write(bytes);
+}
+
+// The progress view of a child with `program`'s sets: from the click on
+// "グラフ" on the record pages to the view's first frame painted.
+void OpenGraph(benchmark::State &state, BenchProgram *program)
+{
+    for (auto _ : state) {
+        program->Start();
+        App().CurrentPlayer = 1;
+        App().CurrentName = App().Players[1].Name;
+        MsToFrame([] { ShowScreen(QStringLiteral("frmSeiseki2"), nullptr); });
+        Settle();
+        const double ms = ClickToFrame(Control<QWidget>(QStringLiteral("frmSeiseki2"), QStringLiteral("cmdGraph")));
+        if (ms < 0 || !Shown(QStringLiteral("frmGraph"))) {
+            state.SkipWithError("the progress view painted no frame");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        program->CloseAll();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -187,6 +232,18 @@ int main(int argc, char *argv[])
         Loading(s, &full);
     })
         ->Repetitions(loads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+    const int graphs = Repetitions("MOREPO_BENCH_GRAPHS", 15);
+    for (const int sets : {0, 1, 50000})
+        benchmark::RegisterBenchmark(("open/graph/" + std::to_string(sets)).c_str(), [sets](benchmark::State &s) {
+            static std::map<int, std::unique_ptr<BenchProgram>> programs;
+            auto &program = programs[sets];
+            if (!program) {
+                program = std::make_unique<BenchProgram>(1, 0);
+                WriteSpreadHistory(program->Dir(), sets);
+            }
+            OpenGraph(s, program.get());
+        })->Iterations(1)->Repetitions(graphs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("cpu/set", SetCpu)
         ->Iterations(1)->Repetitions(Repetitions("MOREPO_BENCH_CPU_RUNS", 3))->UseManualTime()

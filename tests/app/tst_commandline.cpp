@@ -1,12 +1,19 @@
 // The program's command line, run as a process without a display: --help and
 // --version print and end with 0, a wrong option ends with 2 and one line, and
-// none of them makes a file or opens a window.
+// none of them makes a file or opens a window. --export-csv writes a child's
+// sets as CSV beside a running copy and touches no data file.
+#include "core/DataFiles.h"
+#include "core/SingleInstance.h"
+#include "tests/common/CsvReader.h"
+#include "tests/common/FolderBytes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 
 namespace {
 
@@ -83,6 +90,20 @@ private slots:
                                              << QString() << QStringLiteral("morepo1: Unknown option 'bogus'. (morepo1 --help)\n");
         QTest::newRow("an argument") << QStringList{QStringLiteral("Player1.dat")} << 2 << QString()
                                      << QStringLiteral("morepo1: unexpected argument 'Player1.dat' (morepo1 --help)\n");
+        QTest::newRow("--export-csv without --out")
+            << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1")} << 2 << QString()
+            << QStringLiteral("morepo1: --export-csv and --out go together (morepo1 --help)\n");
+        QTest::newRow("--out alone") << QStringList{QStringLiteral("--out"), QStringLiteral("a.csv")} << 2 << QString()
+                                     << QStringLiteral("morepo1: --export-csv and --out go together (morepo1 --help)\n");
+        for (const char *number : {"0", "6", "x", "1.5"})
+            QTest::addRow("--export-csv %s", number)
+                << QStringList{QStringLiteral("--export-csv"), QString::fromLatin1(number), QStringLiteral("--out"),
+                               QStringLiteral("a.csv")}
+                << 2 << QString()
+                << QStringLiteral("morepo1: player number '%1' is not 1 to 5 (morepo1 --help)\n").arg(QLatin1String(number));
+        QTest::newRow("--export-csv with no players")
+            << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1"), QStringLiteral("--out"), QStringLiteral("a.csv")}
+            << 1 << QString() << QStringLiteral("morepo1: there is no player 1 (0 registered in ~/.local/share/morepo1)\n");
     }
     void printsOrRefuses()
     {
@@ -94,9 +115,92 @@ private slots:
         const Run run = Start(installed_, arguments, home.path());
         QCOMPARE(run.status, status);
         QVERIFY2(run.out.contains(QString(out).replace(QLatin1Char('~'), home.path())), qPrintable(run.out));
-        QCOMPARE(run.err, err);
+        QCOMPARE(run.err, QString(err).replace(QLatin1Char('~'), home.path()));
         QCOMPARE(FileCount(home.path()), 0);
         QCOMPARE(FileCount(prefix_.path() + QStringLiteral("/share/morepo1")), 0);
+    }
+
+    // Two children registered, the second with a test and a practice; the
+    // program "running" (its single-copy socket held by this test).
+    void exportsCsvBesideARunningCopy_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("outName");  // inside the output folder
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QStringList header = {QStringLiteral("名前"), QStringLiteral("日時"), QStringLiteral("モード"),
+                                    QStringLiteral("種類の番号"), QStringLiteral("種類"), QStringLiteral("問題数"),
+                                    QStringLiteral("答えた数"), QStringLiteral("正解数"), QStringLiteral("点数"),
+                                    QStringLiteral("秒数"), QStringLiteral("合格")};
+        QTest::newRow("second child") << QStringLiteral("2") << QStringLiteral("b.csv") << 0 << QString()
+                                      << QList<QStringList>{header,
+                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-01T09:30:15"),
+                                                             QStringLiteral("しけん"), QStringLiteral("1"),
+                                                             QStringLiteral("もののかず１"), QStringLiteral("10"),
+                                                             QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("70"),
+                                                             QStringLiteral("95"), QStringLiteral("○")},
+                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-02T18:05:00"),
+                                                             QStringLiteral("れんしゅう"), QStringLiteral("2"),
+                                                             QStringLiteral("かずをくらべる１(１～５)"), QStringLiteral("10"),
+                                                             QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("50"),
+                                                             QStringLiteral("200"), QStringLiteral("×")}};
+        QTest::newRow("first child, no history file") << QStringLiteral("1") << QStringLiteral("a.csv") << 0 << QString()
+                                                       << QList<QStringList>{header};
+        QTest::newRow("no third child") << QStringLiteral("3") << QStringLiteral("c.csv") << 1
+                                        << QStringLiteral("morepo1: there is no player 3 (2 registered in ~/.local/share/morepo1)\n")
+                                        << QList<QStringList>{};
+        QTest::newRow("unwritable output") << QStringLiteral("2") << QStringLiteral("missing/b.csv") << 1
+                                           << QStringLiteral("morepo1: cannot write @/missing/b.csv; nothing written\n")
+                                           << QList<QStringList>{};
+    }
+    void exportsCsvBesideARunningCopy()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, outName);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QFETCH(QList<QStringList>, rows);
+        QTemporaryDir home, output, runtime;
+        const QString records = home.path() + QStringLiteral("/.local/share/morepo1");
+        QVERIFY(QDir().mkpath(records));
+        std::array<PlayerRecord, 6> players{};
+        players[1].Name = QStringLiteral("ゆうと");
+        players[2].Name = QStringLiteral("は,な");
+        QFile file(records + QStringLiteral("/Player1.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodePlayerTable(players, 2));
+        file.close();
+        file.setFileName(records + QStringLiteral("/Kiroku11.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeHistory({1, 1, QStringLiteral("20260601 093015 "), 10, 10, 7, 95, -1}));
+        file.write(EncodeHistory({2, 2, QStringLiteral("20260602 180500 "), 10, 10, 5, 200, 0}));
+        file.close();
+
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        SingleInstance running;
+        QVERIFY(running.Claim());
+        const auto before = FolderBytes(home.path());
+        const QString out = output.filePath(outName);
+        const Run run = Start(installed_, {QStringLiteral("--export-csv"), player, QStringLiteral("--out"), out}, home.path());
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, QString(err).replace(QLatin1Char('~'), home.path()).replace(QLatin1Char('@'), output.path()));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(FolderBytes(home.path()), before);
+        QCOMPARE(FileCount(prefix_.path() + QStringLiteral("/share/morepo1")), 0);
+        QFile csv(out);
+        QCOMPARE(csv.exists(), status == 0);
+        if (status != 0)
+            return;
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        bool ok = false;
+        QCOMPARE(ReadCsv(QString::fromUtf8(bytes.mid(3)), &ok), rows);
+        QVERIFY(ok);
     }
 };
 

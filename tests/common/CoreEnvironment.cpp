@@ -26,6 +26,8 @@ CoreEnvironment::CoreEnvironment()
     sound = s.get();
     auto m = std::make_unique<FakeMessages>();
     messages = m.get();
+    auto f = std::make_unique<FakeFileDialog>();
+    fileDialog = f.get();
     auto h = std::make_unique<FakeHelp>();
     help = h.get();
     auto r = std::make_unique<ScriptedRandom>();
@@ -34,6 +36,7 @@ CoreEnvironment::CoreEnvironment()
     Services::install(std::move(w));
     Services::install(std::move(s));
     Services::install(std::move(m));
+    Services::install(std::move(f));
     Services::install(std::move(h));
     Services::install(std::move(r));
 }

@@ -23,6 +23,7 @@ public:
 
     FakeSound *sound;
     FakeMessages *messages;
+    FakeFileDialog *fileDialog;
     FakeHelp *help;
     FakeClock *clock;
     ScriptedRandom *random;

@@ -1,5 +1,5 @@
 #pragma once
-// Doubles for the platform boundary only: sound, message boxes, help, clock,
+// Doubles for the platform boundary only: sound, message boxes, the save dialog, help, clock,
 // random source and waits. They record what the program asked of them.
 #include "core/Services.h"
 
@@ -52,6 +52,26 @@ public:
     QList<MessageCall> calls;
     std::function<void(const MessageCall &)> onShow;  // lets a test act while a box is open
     QQueue<bool> answers;  // Yes = true; No when the script has run out
+};
+
+struct SaveDialogCall {
+    QString title;
+    QString suggested;
+    QString filter;
+};
+
+class FakeFileDialog : public FileDialogService {
+public:
+    QString askSaveName(QWidget *, const QString &title, const QString &suggested, const QString &filter) override
+    {
+        calls.append({title, suggested, filter});
+        if (onShow)
+            onShow(calls.last());
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+    QList<SaveDialogCall> calls;
+    std::function<void(const SaveDialogCall &)> onShow;  // lets a test act while the dialog is open
+    QQueue<QString> answers;  // the chosen files; cancelled when the script has run out
 };
 
 class FakeHelp : public HelpService {

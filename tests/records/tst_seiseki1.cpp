@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Grid.h"
 #include "records/frmSeiseki1.h"
+#include "tests/common/ShownScreens.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
@@ -11,20 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-Form *ShownScreen(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return qobject_cast<Form *>(w);
-    return nullptr;
-}
-
-void CloseAll()
-{
-    UnloadAllScreens();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 PlayerRecord Player(const char16_t *name, int laps, int position, int tests, int passed, int practice, int ppassed)
 {

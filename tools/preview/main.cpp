@@ -1,8 +1,8 @@
 // Renders a screen of the program to a PNG, for looking at layouts and
 // pictures at any scale without clicking through the program:
-//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2
+//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2|graph
 //                  [--kind K] [--seed S] [--digit D] [--tour T] [--names a,b,c] [--page P] [--position P]
-//                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] --out file.png
+//                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] [--sets N] --out file.png
 // The record screens show made-up players and sets, held in memory and in a
 // temporary directory, never in the program's own files.
 // Run it with QT_QPA_PLATFORM=offscreen and QT_SCALE_FACTOR=2 for the 2× view.
@@ -21,6 +21,7 @@
 #include "navigation/frmPlayerSelect.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
+#include "records/frmGraph.h"
 #include "records/frmSaiten1.h"
 #include "records/frmSeiseki1.h"
 #include "records/frmSeiseki2.h"
@@ -135,6 +136,32 @@ void SampleHistory(const QString &dir, int sets)
     }
 }
 
+// `sets` sets of a child over two months, getting better: tests with practice
+// between them, the kinds moving on, a few kinds left untried.
+void SampleProgress(const QString &dir, int sets)
+{
+    App().AppPath = App().RecordsPath = dir;
+    App().CurrentPlayer = 1;
+    App().CurrentName = QStringLiteral("はなこ      ");
+    QFile file(HistoryFileName(1));
+    file.open(QIODevice::WriteOnly);
+    const QDateTime start(QDate(2026, 4, 1), QTime(8, 0));
+    const qint64 step = sets > 1 ? 60LL * 86400 / (sets - 1) : 0;
+    for (int i = 0; i < sets; ++i) {
+        HistoryRecord h;
+        h.Mode = i % 3 == 2 ? 2 : 1;
+        h.Kind = qint16(qMin(22, 1 + i * 22 / qMax(1, sets)) - i % 2);
+        h.Kind = qint16(qMax<int>(1, h.Kind));
+        h.Stamp = start.addSecs(step * i).toString(QStringLiteral("yyyyMMdd HHmmss "));
+        h.ProblemCount = 10;
+        h.Answered = 10;
+        h.Correct = qint16(qBound(0, 3 + i * 6 / qMax(1, sets) + (i * 7) % 4, 10));
+        h.Seconds = qint16(60 + (i * 37) % 400);
+        h.Passed = h.Correct * 10 >= App().PassMark ? -1 : 0;
+        file.write(EncodeHistory(h));
+    }
+}
+
 // A finished set of ten for the marking screen: three answers wrong, time up after eight.
 void SampleSet()
 {
@@ -162,7 +189,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
-    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1 or seiseki2", "name", "menu"},
+    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1, seiseki2 or graph", "name", "menu"},
                      {"kind", "problem kind", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
@@ -174,6 +201,7 @@ int main(int argc, char *argv[])
                      {"laps", "map: the player's laps", "L", "1"},
                      {"ticks", "map, finish, saiten: timer ticks to run", "N", "2"},
                      {"digit", "mondai: a digit button pressed after the start", "D"},
+                     {"sets", "graph: stored sets of the child", "N", "60"},
                      {"out", "PNG file", "file"}});
     args.process(app);
     if (!args.isSet("out")) {
@@ -209,6 +237,10 @@ int main(int argc, char *argv[])
         for (int i = 1; i < args.value("page").toInt(); ++i)
             pages->cmdNext->click();
         screen = pages;
+    } else if (which == QLatin1String("graph")) {
+        SampleProgress(history.path(), args.value("sets").toInt());
+        screen = new frmGraph();
+        screen->show();
     } else if (which == QLatin1String("saiten")) {
         SampleSet();
         auto *marking = new frmSaiten1();

@@ -1,0 +1,62 @@
+#include "records/HistoryCsv.h"
+
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/Tallies.h"
+#include "core/TextCodec.h"
+#include "core/WholeFile.h"
+#include "records/RecordTexts.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+const QStringList Header = {QStringLiteral("名前"),     QStringLiteral("日時"),     QStringLiteral("モード"),
+                            QStringLiteral("種類の番号"), QStringLiteral("種類"),     QStringLiteral("問題数"),
+                            QStringLiteral("答えた数"),   QStringLiteral("正解数"),   QStringLiteral("点数"),
+                            QStringLiteral("秒数"),       QStringLiteral("合格")};
+
+void AppendRow(QString &out, const QStringList &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += CsvField(fields[i]);
+    }
+    out += QLatin1String("\r\n");
+}
+
+}  // namespace
+
+QString CsvField(const QString &text)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return special.contains(c); }))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history)
+{
+    QString text;
+    text.reserve(64 * (history.size() + 1));
+    AppendRow(text, Header);
+    const QString child = TrimSpaces(name);
+    for (const HistoryRecord &r : history)
+        AppendRow(text, {child, IsoStamp(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
+                         QString::number(r.ProblemCount), QString::number(r.Answered), QString::number(r.Correct),
+                         QString::number(RecordScore(r)), QString::number(r.Seconds),
+                         r.Passed == True ? QStringLiteral("○") : QStringLiteral("×")});
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+CsvExport ExportHistoryCsv(int playerIndex, const QString &name, const QString &path)
+{
+    QList<HistoryRecord> history;
+    if (ReadHistoryForView(playerIndex, &history) == FileRead::Unreadable)
+        return CsvExport::HistoryUnreadable;
+    return WriteWholeFile(path, HistoryCsv(name, history)) ? CsvExport::Written : CsvExport::NotWritten;
+}

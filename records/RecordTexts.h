@@ -1,0 +1,22 @@
+#pragma once
+// What a stored set says in words, shared by the record pages, the progress
+// view and the CSV export: its mode, its title and its date and time.
+#include "core/Records.h"
+
+#include <QDate>
+#include <QString>
+
+// "02:05": minutes and seconds as the record pages show a set's time; below 0 is 0.
+QString MinutesSeconds(int seconds);
+// "しけん", "れんしゅう", or "？" for a mode no set has.
+QString ModeText(qint16 mode);
+// The kind's title without the list's padding; "（こわれた きろく）" for a record
+// the recount skips as damaged.
+QString RecordTitle(const HistoryRecord &record);
+
+// The time of a stamp "yyyymmdd hhmmss": its date and the seconds since that
+// midnight. False, and nothing set, when the stamp holds no such time.
+bool ReadStamp(const QString &stamp, QDate *date, int *secondsOfDay);
+// "2026-06-01T09:30:15" (ISO 8601, the computer's local time as stored); a stamp
+// that holds no time is given as it is, without its padding.
+QString IsoStamp(const QString &stamp);

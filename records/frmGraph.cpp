@@ -1,0 +1,265 @@
+#include "records/frmGraph.h"
+
+#include "core/AppState.h"
+#include "core/DataFiles.h"
+#include "core/Layout.h"
+#include "core/Navigator.h"
+#include "core/ScreenParts.h"
+#include "core/Services.h"
+#include "core/TextCodec.h"
+#include "core/Waits.h"
+#include "core/WholeFile.h"
+#include "records/RecordTexts.h"
+#include "study/Kinds.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStyle>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+const QColor TestColour(0, 90, 200);
+const QColor PracticeColour(230, 110, 0);
+const QColor PassColour(200, 0, 0);
+constexpr qint64 DayMs = 24 * 60 * 60 * 1000;
+
+QScatterSeries *Scatter(const QString &name, const QColor &colour, QScatterSeries::MarkerShape shape, qreal size)
+{
+    auto *series = new QScatterSeries;
+    series->setName(name);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(size);
+    series->setColor(colour);
+    series->setBorderColor(colour.darker(140));
+    return series;
+}
+
+void AddPoints(QScatterSeries *series, const QList<ScorePoint> &points)
+{
+    QList<QPointF> chart;
+    chart.reserve(points.size());
+    for (const ScorePoint &p : SamplePoints(points, frmGraph::ChartColumns))
+        chart.append(QPointF(qreal(frmGraph::ChartTime(p)), p.score));
+    series->replace(chart);
+}
+
+}  // namespace
+
+frmGraph::frmGraph()
+{
+    setObjectName(QStringLiteral("frmGraph"));
+    SetBackColour(this, QColor(0, 128, 255));
+    HelpContextID = 36;
+
+    lblName = MakeLabel(this, QStringLiteral("lblName"), QString(), 240, 90, 15, true);
+    SetTransparent(lblName, QColor(255, 255, 160));
+    lblPlace = MakeLabel(this, QStringLiteral("lblPlace"), QString(), 240, 600, 11, true);
+    SetTransparent(lblPlace, Qt::white);
+
+    chartView = new QChartView(this);
+    chartView->setObjectName(QStringLiteral("chartView"));
+    chartView->setAccessibleName(QStringLiteral("てんすうの グラフ"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    PlaceTwips(chartView, 120, 1020, 9480, 3300);
+    lblEmpty = MakeBox(this, QStringLiteral("lblEmpty"), 2400, 1980, 4920, 600, 14, true);
+    SetOpaque(lblEmpty, Qt::white);
+    SetCaption(lblEmpty, QStringLiteral("まだ きろくが ないよ"));
+
+    tblKinds = new QTableWidget(KindCount, 7, this);
+    tblKinds->setObjectName(QStringLiteral("tblKinds"));
+    tblKinds->setAccessibleName(QStringLiteral("しゅるいごとの せいせき（にがてな じゅん）"));
+    tblKinds->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblKinds->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblKinds->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblKinds->verticalHeader()->hide();
+    tblKinds->setHorizontalHeaderLabels({QStringLiteral("しゅるい（にがてな じゅんに ならべたよ）"),
+                                         QStringLiteral("した\nかいすう"), QStringLiteral("しけん\nごうかく"),
+                                         QStringLiteral("さいこう\nてん"), QStringLiteral("さいごの\nてん"),
+                                         QStringLiteral("へいきん\nじかん"), QStringLiteral("さいごに\nしたひ")});
+    tblKinds->setFont(QFont(DesignFace, 9));
+    tblKinds->setWordWrap(true);
+    PlaceTwips(tblKinds, 120, 4380, 9480, 2220);
+
+    cmdSavePng = MakeButton(this, QStringLiteral("cmdSavePng"), QStringLiteral("がぞうでほぞん"), 360, 6660, 2640, 540, 12);
+    cmdSavePng->setAccessibleName(QStringLiteral("グラフを がぞうで ほぞん"));
+    cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("もどる"), 7560, 6660, 1800, 540, 14);
+    cmdCancel->setAccessibleName(QStringLiteral("せいせきひょうに もどる"));
+
+    On(cmdSavePng, &QPushButton::clicked, &frmGraph::cmdSavePng_Click);
+    On(cmdCancel, &QPushButton::clicked, &frmGraph::cmdCancel_Click);
+
+    Load();
+}
+
+qint64 frmGraph::ChartTime(const ScorePoint &point)
+{
+    const QDate day = QDate::fromJulianDay(point.at / 86400);
+    return QDateTime(day, QTime::fromMSecsSinceStartOfDay(int(point.at % 86400) * 1000)).toMSecsSinceEpoch();
+}
+
+QString frmGraph::PlaceWords(int position, int laps)
+{
+    QString words = position > 0 && IsKind(position)
+                        ? QStringLiteral("しまの %1ばんめ「%2」まで すすんだよ。")
+                              .arg(position)
+                              .arg(QString::fromUtf16(Traits(position).title))
+                        : QStringLiteral("しまの スタートに いるよ。");
+    if (laps > 0)
+        words += QStringLiteral(" しまを %1しゅう したよ。").arg(laps);
+    return words;
+}
+
+QStringList frmGraph::KindCells(const KindProgress &k)
+{
+    const QString title = QStringLiteral("%1 %2").arg(k.kind).arg(QString::fromUtf16(Traits(k.kind).title));
+    if (!k.tried())
+        return {title, QStringLiteral("まだ"), QStringLiteral("－"), QStringLiteral("－"), QStringLiteral("－"),
+                QStringLiteral("－"), QStringLiteral("－")};
+    return {title,
+            QStringLiteral("%1かい").arg(k.sets),
+            QStringLiteral("%1かい").arg(k.testsPassed),
+            QString::number(k.best),
+            QString::number(k.last),
+            MinutesSeconds(k.averageSeconds),
+            k.lastDate.isValid() ? k.lastDate.toString(QStringLiteral("yyyy/MM/dd")) : QStringLiteral("？")};
+}
+
+void frmGraph::Load()
+{
+    ScaleLayout(this);
+    const QString name = TrimSpaces(App().CurrentName);
+    SetCaption(lblName, name + QStringLiteral(" の グラフ"));
+
+    QList<HistoryRecord> history;
+    const bool read = ReadHistoryForView(App().CurrentPlayer, &history) != FileRead::Unreadable;
+    const Progress progress = SummariseHistory(history);
+    SetCaption(lblPlace, PlaceWords(progress.position, progress.laps));
+    BuildChart(progress);
+    FillTable(progress);
+    lblEmpty->setVisible(progress.tests.isEmpty() && progress.practice.isEmpty());
+    if (!read)
+        ShowMessage(this, QStringLiteral("せいせきの きろくが よめませんでした。"));
+}
+
+void frmGraph::BuildChart(const Progress &progress)
+{
+    auto *chart = new QChart;
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setFont(QFont(DesignFace, 9));
+
+    // Smaller marks when many sets crowd the chart; practice drawn over the tests, smaller, so both show.
+    const bool crowded = progress.tests.size() + progress.practice.size() > 150;
+    seriesTests = Scatter(QStringLiteral("しけん"), TestColour, QScatterSeries::MarkerShapeCircle, crowded ? 7 : 10);
+    seriesPractice = Scatter(QStringLiteral("れんしゅう"), PracticeColour, QScatterSeries::MarkerShapeRectangle,
+                             crowded ? 5 : 7);
+    AddPoints(seriesTests, progress.tests);
+    AddPoints(seriesPractice, progress.practice);
+
+    // The time axis runs over every set; a single day is widened so that its points stand inside.
+    qint64 first = 0, last = 0;
+    bool any = false;
+    for (const QList<ScorePoint> *points : {&progress.tests, &progress.practice})
+        for (const ScorePoint &p : *points) {
+            first = any ? std::min(first, p.at) : p.at;
+            last = any ? std::max(last, p.at) : p.at;
+            any = true;
+        }
+    qint64 to = any ? ChartTime({last, 0}) : Services::clock().now().toMSecsSinceEpoch();
+    qint64 from = any ? ChartTime({first, 0}) : to;
+    // At least a week, so that no two labels show the same day; a little room either side.
+    const qint64 widen = std::max<qint64>(0, 6 * DayMs - (to - from));
+    const qint64 margin = (to - from + widen) / 40;
+    from -= widen / 2 + margin;
+    to += widen - widen / 2 + margin;
+
+    auto *passLine = new QLineSeries;
+    passLine->setName(QStringLiteral("ごうかく %1てん").arg(App().PassMark));
+    QPen pen(PassColour, 2, Qt::DashLine);
+    passLine->setPen(pen);
+    passLine->append(qreal(from), App().PassMark);
+    passLine->append(qreal(to), App().PassMark);
+
+    chart->addSeries(passLine);
+    chart->addSeries(seriesTests);
+    chart->addSeries(seriesPractice);
+
+    auto *axisX = new QDateTimeAxis;
+    axisX->setFormat(to - from > 300 * DayMs ? QStringLiteral("yyyy/M") : QStringLiteral("M/d"));
+    axisX->setTickCount(7);
+    axisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+    axisX->setLabelsFont(QFont(DesignFace, 8));
+    auto *axisY = new QValueAxis;
+    axisY->setRange(0, 100);
+    axisY->setTickCount(6);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    axisY->setLabelsFont(QFont(DesignFace, 8));
+    axisY->setTitleText(QStringLiteral("てん"));
+    axisY->setTitleFont(QFont(DesignFace, 8));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    }
+    chartView->setChart(chart);
+}
+
+void frmGraph::FillTable(const Progress &progress)
+{
+    const QList<KindProgress> rows = WeakestFirst(progress);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = KindCells(rows[r]);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter));
+            tblKinds->setItem(r, c, item);
+        }
+    }
+    // The numbers take the width of their two-line headings; the title the rest, on two lines when long.
+    const int widths[] = {0, 825, 825, 825, 825, 825, 1230};
+    int title = tblKinds->width() - 2 * tblKinds->frameWidth()
+                - tblKinds->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tblKinds);
+    for (int c = 1; c < tblKinds->columnCount(); ++c) {
+        tblKinds->setColumnWidth(c, Px(widths[c]));
+        title -= Px(widths[c]);
+    }
+    tblKinds->setColumnWidth(0, title);
+    tblKinds->resizeRowsToContents();
+}
+
+void frmGraph::cmdSavePng_Click()
+{
+    const QString name = TrimSpaces(App().CurrentName);
+    QString fileName = name + QStringLiteral("のグラフ.png");
+    fileName.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString path = AskSaveName(this, QStringLiteral("グラフを がぞうで ほぞん"), QDir::home().filePath(fileName),
+                                     QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    const bool saved = chartView->grab().save(&buffer, "PNG") && WriteWholeFile(path, png);
+    ShowMessage(this, saved ? QStringLiteral("グラフを がぞうに ほぞんしました。\n%1").arg(path)
+                            : QStringLiteral("グラフの がぞう（%1）を ほぞんできませんでした。べつの ばしょか なまえを "
+                                             "えらんで、もういちど ためしてください。せいせきの きろくは そのまま のこっています。")
+                                  .arg(path));
+}
+
+void frmGraph::cmdCancel_Click()
+{
+    ShowScreen(QStringLiteral("frmSeiseki2"), this);
+}
