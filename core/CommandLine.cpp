@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include "core/Records.h"
 #include "core/Settings.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,53 @@ void AddHidden(QCommandLineParser &parser, const char *name, bool takesValue)
     QCommandLineOption option(QString::fromLatin1(name), QString(), takesValue ? QStringLiteral("value") : QString());
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
+}
+
+// A whole number from low to high, digits only; nothing otherwise.
+std::optional<qint64> WholeNumber(const QString &text, qint64 low, qint64 high)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const qint64 value = text.toLongLong();
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The worksheet's options, or the error that refuses them.
+std::optional<QString> ReadWorksheet(const QCommandLineParser &parser, WorksheetOrder &order)
+{
+    for (const QString &item : parser.value(QStringLiteral("worksheet")).split(QLatin1Char(','))) {
+        const auto kind = WholeNumber(item.trimmed(), 1, KindCount);
+        if (!kind)
+            return QStringLiteral("--worksheet: '%1' is no kind; kinds are 1 to %2, e.g. --worksheet 1,7,18")
+                .arg(item.trimmed())
+                .arg(KindCount);
+        order.kinds.append(int(*kind));
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const QString value = parser.value(QStringLiteral("seed"));
+        const auto seed = WholeNumber(value, 0, 4294967295LL);
+        if (!seed)
+            return QStringLiteral("--seed must be a number from 0 to 4294967295, not '%1'").arg(value);
+        order.seed = quint32(*seed);
+    }
+    if (parser.isSet(QStringLiteral("sheets"))) {
+        const QString value = parser.value(QStringLiteral("sheets"));
+        const auto sheets = WholeNumber(value, 1, WorksheetOrder::MostSheets);
+        if (!sheets)
+            return QStringLiteral("--sheets must be a number from 1 to %1, not '%2'")
+                .arg(WorksheetOrder::MostSheets)
+                .arg(value);
+        order.sheets = int(*sheets);
+    }
+    order.out = parser.value(QStringLiteral("out"));
+    if (order.out.isEmpty())
+        return QStringLiteral("--worksheet needs --out FILE.pdf");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,6 +90,21 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
                                      QStringLiteral("版を表示して終わる / Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        QStringLiteral("プリント（問題と答え）をPDFに書いて終わる。ウィンドウも記録も使わない /\n"
+                       "Write printable worksheets and their answer keys as a PDF and exit,\n"
+                       "with no window and no record read or written."),
+        QStringLiteral("KIND[,KIND...]"));
+    const QList<QCommandLineOption> worksheetOptions = {
+        {QStringLiteral("seed"), QStringLiteral("--worksheet: 問題のたね / the seed (as morepo-sample's)"),
+         QStringLiteral("N")},
+        {QStringLiteral("sheets"), QStringLiteral("--worksheet: 種類ごとの枚数 / sheets of each kind (1)"),
+         QStringLiteral("N")},
+        {QStringLiteral("out"), QStringLiteral("--worksheet: 書き出すPDF / the PDF to write"),
+         QStringLiteral("FILE.pdf")}};
+    parser.addOption(worksheet);
+    parser.addOptions(worksheetOptions);
     for (const char *option : QtValueOptions)
         AddHidden(parser, option, true);
     for (const char *option : QtFlagOptions)
@@ -65,5 +128,19 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
                                                                    MOREPO_VERSION_PATCH));
         return {false, 0};
     }
-    return {};
+    if (!parser.isSet(worksheet)) {
+        for (const QCommandLineOption &option : worksheetOptions) {
+            if (parser.isSet(option)) {
+                *err = QStringLiteral("%1: --%2 belongs to --worksheet (%1 --help)\n").arg(name, option.names().first());
+                return {false, 2};
+            }
+        }
+        return {};
+    }
+    WorksheetOrder order;
+    if (const std::optional<QString> error = ReadWorksheet(parser, order)) {
+        *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, *error);
+        return {false, 2};
+    }
+    return {true, 0, order};
 }

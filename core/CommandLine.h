@@ -3,12 +3,26 @@
 // before any window, file or running copy is looked at; an unknown option is a
 // one-line error with status 2. Qt's own options (-platform, -session …) pass on
 // to the application object.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+// Worksheets asked for with --worksheet: written as a PDF without a window,
+// without the running copy's socket and without reading or writing any record.
+struct WorksheetOrder {
+    static constexpr int MostSheets = 50;
+    QList<int> kinds;            // each 1..KindCount
+    std::optional<quint32> seed; // none: the caller draws one
+    int sheets = 1;              // of each kind
+    QString out;
+};
 
 struct CommandLineOutcome {
     bool run = true;  // false: end with `status`
     int status = 0;
+    std::optional<WorksheetOrder> worksheet;  // with run: write these and end
 };
 
 // `arguments` starts with the program's name; help and version go to `out`,
