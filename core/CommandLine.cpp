@@ -22,6 +22,12 @@ void AddHidden(QCommandLineParser &parser, const char *name, bool takesValue)
     parser.addOption(option);
 }
 
+// Ends the program with `status`, before any window or file.
+CommandLineOutcome Stop(int status)
+{
+    return {false, status, std::nullopt};
+}
+
 // A whole number from low to high, digits only; nothing otherwise.
 std::optional<qint64> WholeNumber(const QString &text, qint64 low, qint64 high)
 {
@@ -112,35 +118,35 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
 
     if (!parser.parse(arguments)) {
         *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, parser.errorText());
-        return {false, 2};
+        return Stop(2);
     }
     if (!parser.positionalArguments().isEmpty()) {
         *err = QStringLiteral("%1: unexpected argument '%2' (%1 --help)\n").arg(name, parser.positionalArguments().first());
-        return {false, 2};
+        return Stop(2);
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
         *out = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
-        return {false, 0};
+        return Stop(0);
     }
     if (parser.isSet(version)) {
         *out = QStringLiteral("%1 %2\n").arg(name, MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR,
                                                                    MOREPO_VERSION_PATCH));
-        return {false, 0};
+        return Stop(0);
     }
     if (!parser.isSet(worksheet)) {
         for (const QCommandLineOption &option : worksheetOptions) {
             if (parser.isSet(option)) {
                 *err = QStringLiteral("%1: --%2 belongs to --worksheet (%1 --help)\n").arg(name, option.names().first());
-                return {false, 2};
+                return Stop(2);
             }
         }
-        return {};
+        return {true, 0, std::nullopt};
     }
     WorksheetOrder order;
     if (const std::optional<QString> error = ReadWorksheet(parser, order)) {
         *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, *error);
-        return {false, 2};
+        return Stop(2);
     }
     return {true, 0, order};
 }

@@ -15,7 +15,7 @@ constexpr qreal Right = PageSize.width() - 14;
 constexpr qreal Top = 12;
 constexpr qreal Bottom = PageSize.height() - 16;
 constexpr qreal NumberColumn = 12;  // the problem's number left of it
-constexpr qreal ProblemGap = 6;
+constexpr qreal ProblemGap = 5;
 
 void Add(SheetPage &page, SheetItem::Type type, const QRectF &rect, const QString &text = QString(), qreal points = 0,
          bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -31,6 +31,14 @@ qreal Text(SheetPage &page, const TextMeasure &measure, qreal x, qreal y, const 
     const qreal left = align & Qt::AlignRight ? x - size.width() : x;
     Add(page, SheetItem::Type::Text, QRectF(QPointF(left, y), size), text, points, bold, align);
     return size.width();
+}
+
+// The title's size: `points`, or smaller when the longest titles would reach the sheet's number.
+qreal TitlePoints(const TextMeasure &measure, const QString &title, qreal points)
+{
+    while (points > 10 && measure.size(title, points, true).width() > Right - Left - 22)
+        points -= 0.5;
+    return points;
 }
 
 QString Title(int kind)
@@ -55,7 +63,7 @@ void Footer(SheetPage &page, const TextMeasure &measure, const Sheet &sheet)
 qreal Header(SheetPage &page, const TextMeasure &measure, const Sheet &sheet)
 {
     qreal y = Top;
-    Text(page, measure, Left, y, Title(sheet.kind), 18, true);
+    Text(page, measure, Left, y, Title(sheet.kind), TitlePoints(measure, Title(sheet.kind), 18), true);
     Text(page, measure, Right, y, SheetNumber(sheet), 12, false, Qt::AlignRight | Qt::AlignVCenter);
     y += 12;
     const qreal line = y + 9;  // the writing lines' bottom
@@ -143,11 +151,12 @@ SheetPage LayOutKey(const Sheet &sheet, const TextMeasure &measure)
 {
     SheetPage page;
     qreal y = Top;
-    Text(page, measure, Left, y, QStringLiteral("こたえ　") + Title(sheet.kind), 16, true);
+    const QString title = QStringLiteral("こたえ　") + Title(sheet.kind);
+    Text(page, measure, Left, y, title, TitlePoints(measure, title, 16), true);
     Text(page, measure, Right, y, SheetNumber(sheet), 12, false, Qt::AlignRight | Qt::AlignVCenter);
     y += 14;
     const qreal questionLeft = Left + NumberColumn;
-    const qreal answerLeft = Right - 50;
+    const qreal answerLeft = Right - 60;
     for (int n = 1; n <= 10; ++n) {
         const Problem &problem = sheet.problems[std::size_t(n - 1)];
         Text(page, measure, Left, y, QString::number(n), 14, true);
@@ -157,8 +166,11 @@ SheetPage LayOutKey(const Sheet &sheet, const TextMeasure &measure)
         const QString answer = problem.correct(2).isEmpty()
                                    ? problem.correct(1)
                                    : problem.correct(1) + QStringLiteral(" と ") + problem.correct(2);
-        Text(page, measure, answerLeft, y, answer, 16, true);
-        y += qMax(question.height(), measure.size(answer, 16, true).height()) + 5;
+        // A run put in order is long: it wraps within its column.
+        const QSizeF answerSize = measure.size(answer, 16, true, Right - answerLeft);
+        page.append({SheetItem::Type::Text, QRectF(QPointF(answerLeft, y), answerSize), answer, 16, true,
+                     Qt::AlignLeft | Qt::AlignTop, true});
+        y += qMax(question.height(), answerSize.height()) + 5;
         Add(page, SheetItem::Type::Rule, QRectF(Left, y - 2.5, Right - Left, 0));
     }
     Footer(page, measure, sheet);

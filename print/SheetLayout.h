@@ -21,6 +21,11 @@ struct SheetItem {
         WritingLine, // a line to write on, along the rect's bottom
         Rule,        // a thin grey line between problems
     };
+    SheetItem(Type kind, const QRectF &place, const QString &content = QString(), qreal size = 0, bool heavy = false,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool wrapped = false)
+        : type(kind), rect(place), text(content), points(size), bold(heavy), align(alignment), wrap(wrapped)
+    {
+    }
     Type type = Type::Text;
     QRectF rect;
     QString text;

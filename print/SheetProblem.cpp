@@ -14,6 +14,7 @@ constexpr qreal WordPoints = 16;
 constexpr qreal NumberPoints = 20;
 constexpr qreal LabelPoints = 12;
 constexpr qreal RowPicture = 10;    // a single row of up to ten
+constexpr qreal FruitPicture = 8;
 constexpr qreal GroupPicture = 7;   // the groups in rows of five
 constexpr qreal PictureGap = 1;
 constexpr qreal BoxHeight = 15;
@@ -23,7 +24,7 @@ constexpr qreal CellGap = 2;
 // The width of a box for `digits` characters; the expressions get a long one.
 qreal BoxWidth(int digits)
 {
-    return digits >= 9 ? 70 : 8 + 8 * qMax(1, digits);
+    return digits >= 9 ? 66 : 8 + 8 * qMax(1, digits);
 }
 
 class Block {
@@ -77,13 +78,14 @@ public:
     {
         add({type, rect, text, NumberPoints, true, Qt::AlignCenter});
     }
-    ProblemOnPaper done()
+    qreal bottom() const
     {
         qreal bottom = 0;
         for (const SheetItem &item : items_)
             bottom = std::max(bottom, item.rect.bottom());
-        return {items_, bottom};
+        return bottom;
     }
+    ProblemOnPaper done() { return {items_, bottom()}; }
 
 private:
     void add(const SheetItem &item) { items_.append(item); }
@@ -110,7 +112,8 @@ GroupPlaces Groups(Block &block, const QString &picture, int first, int second, 
     places.middle = y + std::min<qreal>(a.height(), 2 * (GroupPicture + PictureGap)) / 2;
     places.firstCentre = groupWidth / 2;
     qreal x = groupWidth + 3;
-    const qreal w1 = firstWord.isEmpty() ? 8 : block.word(x, places.middle, firstWord);
+    // Without a word the groups still stand apart, as on the screen.
+    const qreal w1 = firstWord.isEmpty() ? 3 : block.word(x, places.middle, firstWord);
     places.firstWord = x + w1 / 2;
     x += w1 + 3;
     const QRectF b = block.pictures(picture, second, x, y, GroupPicture, 5);
@@ -129,18 +132,25 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
 {
     Block block(measure);
     const KindTraits &traits = Traits(problem.kind);
+    // A box for digits stands beside the whole problem, its instruction too;
+    // the long box of an expression stands beside the pictures under the story.
+    const bool expression = traits.setup == KindSetup::Expression;
+    const bool digitBox = traits.setup == KindSetup::AnswerLabel || traits.setup == KindSetup::PictureWords;
+    const qreal textWidth = digitBox ? width - 52 : width;
     qreal y = 0;
     if (withHint) {
-        y += block.text(0, y, problem.hint(1), HintPoints, false, width).height();
+        y += block.text(0, y, problem.hint(1), HintPoints, false, textWidth).height();
         if (!problem.hint(2).isEmpty())
-            y += block.text(0, y, problem.hint(2), HintPoints, false, width).height();
+            y += block.text(0, y, problem.hint(2), HintPoints, false, textWidth).height();
         y += 2;
     }
     const int first = problem.number(1);
     const int second = problem.number(2);
-    const QString answerLabel = traits.setup == KindSetup::Expression ? QStringLiteral("しき")
-                                                                     : QStringLiteral("こたえ");
-    auto answerBeside = [&](qreal centreY) { block.answer(width, centreY, traits.width, answerLabel); };
+    const QString answerLabel = expression ? QStringLiteral("しき") : QStringLiteral("こたえ");
+    auto answerBeside = [&](qreal centreY) {
+        const qreal centre = expression ? centreY : std::max(block.bottom() / 2, BoxHeight / 2);
+        block.answer(width, centre, traits.width, answerLabel);
+    };
 
     switch (traits.own) {
     case OwnLayout::WhichPlace: {
@@ -191,9 +201,10 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
         answerBeside(y + RowPicture / 2);
         break;
     case KindGroup::Fruit: {
-        const QRectF apples = block.pictures(ObjectPicture(0), first, 0, y, RowPicture, 10);
-        block.pictures(ObjectPicture(1), second, 0, apples.bottom() + 2, RowPicture, 10);
-        const qreal middle = y + RowPicture + 1;
+        // Two rows to compare, a little smaller so ten problems fit a page.
+        const QRectF apples = block.pictures(ObjectPicture(0), first, 0, y, FruitPicture, 10);
+        block.pictures(ObjectPicture(1), second, 0, apples.bottom() + 1.5, FruitPicture, 10);
+        const qreal middle = y + FruitPicture + 0.75;
         const qreal cellWidth = 26;
         block.cell(SheetItem::Type::NumberCell, QRectF(width - 2 * cellWidth - 4, middle - CellSize / 2, cellWidth, CellSize),
                    QStringLiteral("りんご"));

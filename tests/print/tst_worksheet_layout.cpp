@@ -131,7 +131,8 @@ private slots:
     void gapRowsShowTheirNumbersAndTwoBoxes()
     {
         for (const int kind : {8, 16, 24}) {
-            for (Problem p : DrawSheets({{kind}, 1, 9}).first().problems) {
+            const Sheet sheet = DrawSheets({{kind}, 1, 9}).first();
+            for (Problem p : sheet.problems) {
                 const QList<SheetItem> items = LayOutProblem(p, false, 170, measure()).items;
                 const GapRowTexts row = WriteGapRow(p);
                 QStringList shown;
