@@ -13,6 +13,7 @@
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
 #include "navigation/Island.h"
+#include "print/WorksheetCommand.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,9 @@ int main(int argc, char *argv[])
     }
     if (!line.run)
         return line.status;
+    // Worksheets come before the single-copy check: they run beside an open program.
+    if (line.worksheet)
+        return RunWorksheetCommand(*line.worksheet, argc, argv);
 
     // The window class is the application's name; the desktop entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("morepo1"));

@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include "core/Records.h"
 #include "core/Settings.h"
 
 #include <QCommandLineParser>
@@ -21,12 +22,60 @@ void AddHidden(QCommandLineParser &parser, const char *name, bool takesValue)
     parser.addOption(option);
 }
 
-CommandLineOutcome Ended(int status)
+// Ends the program with `status`, before any window or file.
+CommandLineOutcome Stop(int status)
 {
     CommandLineOutcome outcome;
     outcome.run = false;
     outcome.status = status;
     return outcome;
+}
+
+// A whole number from low to high, digits only; nothing otherwise.
+std::optional<qint64> WholeNumber(const QString &text, qint64 low, qint64 high)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const qint64 value = text.toLongLong();
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The worksheet's options, or the error that refuses them.
+std::optional<QString> ReadWorksheet(const QCommandLineParser &parser, WorksheetOrder &order)
+{
+    for (const QString &item : parser.value(QStringLiteral("worksheet")).split(QLatin1Char(','))) {
+        const auto kind = WholeNumber(item.trimmed(), 1, KindCount);
+        if (!kind)
+            return QStringLiteral("--worksheet: '%1' is no kind; kinds are 1 to %2, e.g. --worksheet 1,7,18")
+                .arg(item.trimmed())
+                .arg(KindCount);
+        order.kinds.append(int(*kind));
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const QString value = parser.value(QStringLiteral("seed"));
+        const auto seed = WholeNumber(value, 0, 4294967295LL);
+        if (!seed)
+            return QStringLiteral("--seed must be a number from 0 to 4294967295, not '%1'").arg(value);
+        order.seed = quint32(*seed);
+    }
+    if (parser.isSet(QStringLiteral("sheets"))) {
+        const QString value = parser.value(QStringLiteral("sheets"));
+        const auto sheets = WholeNumber(value, 1, WorksheetOrder::MostSheets);
+        if (!sheets)
+            return QStringLiteral("--sheets must be a number from 1 to %1, not '%2'")
+                .arg(WorksheetOrder::MostSheets)
+                .arg(value);
+        order.sheets = int(*sheets);
+    }
+    order.out = parser.value(QStringLiteral("out"));
+    if (order.out.isEmpty())
+        return QStringLiteral("--worksheet needs --out FILE.pdf");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,11 +102,25 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
                                                       "Write that player's sets (1-5, in the order of the names) "
                                                       "as CSV to --out and exit."),
                                        QStringLiteral("PLAYER_NUMBER"));
-    const QCommandLineOption outFile(QStringLiteral("out"), QStringLiteral("書き出すファイル / The file to write."),
-                                     QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportCsv);
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        QStringLiteral("プリント（問題と答え）をPDFに書いて終わる。ウィンドウも記録も使わない /\n"
+                       "Write printable worksheets and their answer keys as a PDF and exit,\n"
+                       "with no window and no record read or written."),
+        QStringLiteral("KIND[,KIND...]"));
+    const QList<QCommandLineOption> worksheetOptions = {
+        {QStringLiteral("seed"), QStringLiteral("--worksheet: 問題のたね / the seed (as morepo-sample's)"),
+         QStringLiteral("N")},
+        {QStringLiteral("sheets"), QStringLiteral("--worksheet: 種類ごとの枚数 / sheets of each kind (1)"),
+         QStringLiteral("N")}};
+    const QCommandLineOption outFile(QStringLiteral("out"),
+                                     QStringLiteral("--worksheet, --export-csv: 書き出すファイル / the file to write"),
+                                     QStringLiteral("FILE"));
+    parser.addOption(worksheet);
+    parser.addOptions(worksheetOptions);
     parser.addOption(outFile);
     for (const char *option : QtValueOptions)
         AddHidden(parser, option, true);
@@ -66,37 +129,61 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
 
     if (!parser.parse(arguments)) {
         *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, parser.errorText());
-        return Ended(2);
+        return Stop(2);
     }
     if (!parser.positionalArguments().isEmpty()) {
         *err = QStringLiteral("%1: unexpected argument '%2' (%1 --help)\n").arg(name, parser.positionalArguments().first());
-        return Ended(2);
+        return Stop(2);
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
         *out = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
-        return Ended(0);
+        return Stop(0);
     }
     if (parser.isSet(version)) {
         *out = QStringLiteral("%1 %2\n").arg(name, MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR,
                                                                    MOREPO_VERSION_PATCH));
-        return Ended(0);
+        return Stop(0);
     }
-    if (parser.isSet(exportCsv) || parser.isSet(outFile)) {
+    if (parser.isSet(exportCsv) && parser.isSet(worksheet)) {
+        *err = QStringLiteral("%1: --export-csv and --worksheet are two commands: give one (%1 --help)\n").arg(name);
+        return Stop(2);
+    }
+    if (parser.isSet(exportCsv)) {
         bool number = false;
         const int player = parser.value(exportCsv).toInt(&number);
-        if (!parser.isSet(exportCsv) || !parser.isSet(outFile) || parser.value(outFile).isEmpty()) {
+        if (!parser.isSet(outFile) || parser.value(outFile).isEmpty()) {
             *err = QStringLiteral("%1: --export-csv and --out go together (%1 --help)\n").arg(name);
-            return Ended(2);
+            return Stop(2);
         }
         if (!number || player < 1 || player > 5) {
             *err = QStringLiteral("%1: player number '%2' is not 1 to 5 (%1 --help)\n").arg(name, parser.value(exportCsv));
-            return Ended(2);
+            return Stop(2);
         }
-        CommandLineOutcome exportOnly = Ended(0);
+        CommandLineOutcome exportOnly = Stop(0);
         exportOnly.exportPlayer = player;
         exportOnly.outFile = parser.value(outFile);
         return exportOnly;
     }
-    return {};
+    if (!parser.isSet(worksheet)) {
+        for (const QCommandLineOption &option : worksheetOptions) {
+            if (parser.isSet(option)) {
+                *err = QStringLiteral("%1: --%2 belongs to --worksheet (%1 --help)\n").arg(name, option.names().first());
+                return Stop(2);
+            }
+        }
+        if (parser.isSet(outFile)) {
+            *err = QStringLiteral("%1: --out goes with --export-csv or --worksheet (%1 --help)\n").arg(name);
+            return Stop(2);
+        }
+        return {};
+    }
+    WorksheetOrder order;
+    if (const std::optional<QString> error = ReadWorksheet(parser, order)) {
+        *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, *error);
+        return Stop(2);
+    }
+    CommandLineOutcome outcome;
+    outcome.worksheet = order;
+    return outcome;
 }

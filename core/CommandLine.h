@@ -2,14 +2,29 @@
 // The program's command line: --help and --version print and end the program
 // before any window, file or running copy is looked at; an unknown option is a
 // one-line error with status 2. Qt's own options (-platform, -session …) pass on
-// to the application object. --export-csv N --out FILE asks for a child's sets
-// as a CSV file, written without a window (app/ExportCsvCommand).
+// to the application object. --worksheet and --export-csv N write a PDF or a
+// child's sets as CSV to --out without a window (print/WorksheetCommand,
+// app/ExportCsvCommand).
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+// Worksheets asked for with --worksheet: written as a PDF without a window,
+// without the running copy's socket and without reading or writing any record.
+struct WorksheetOrder {
+    static constexpr int MostSheets = 50;
+    QList<int> kinds;            // each 1..KindCount
+    std::optional<quint32> seed; // none: the caller draws one
+    int sheets = 1;              // of each kind
+    QString out;
+};
 
 struct CommandLineOutcome {
     bool run = true;  // false: end with `status`
     int status = 0;
+    std::optional<WorksheetOrder> worksheet;  // with run: write these and end
     int exportPlayer = 0;  // 1..5: write that player's sets as CSV to `outFile` instead of running
     QString outFile;
 };

@@ -3,6 +3,7 @@
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
+#include "settings/WorksheetDialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -43,6 +44,11 @@ frmSettei::frmSettei()
 
     cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ"), 360, 6240, 1140, 540, 11, false);
     cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("ﾍﾙﾌﾟ"), 1620, 6240, 1140, 540, 11, false);
+    // The guardian's own screen is where a parent looks for anything to set up or print.
+    cmdPrint = MakeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("プリント"), 360, 3480, 2400, 540, 11, false);
+    cmdPrint->setAccessibleName(QStringLiteral("プリント"));
+    cmdPrint->setToolTip(QStringLiteral("問題のプリントと答えを、PDFに保存したり印刷したりします"));
+    On(cmdPrint, &QPushButton::clicked, &frmSettei::cmdPrint_Click);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     On(escape, &QShortcut::activated, &frmSettei::cmdCancel_Click);
@@ -88,6 +94,13 @@ void frmSettei::cmdHelp_Click()
         if (optSettei[i]->isChecked())
             HelpContextID = 321 + i;
     ShowHelp();
+}
+
+void frmSettei::cmdPrint_Click()
+{
+    // The dialog is a child of the screen, so a screen closed meanwhile closes it too.
+    WorksheetDialog dialog(this);
+    dialog.exec();
 }
 
 void frmSettei::cmdCancel_Click()

@@ -25,6 +25,7 @@ public:
     std::array<QRadioButton *, 3> optSettei;
     QPushButton *cmdCancel;
     QPushButton *cmdHelp;
+    QPushButton *cmdPrint;  // worksheets to print (settings/WorksheetDialog)
 
     // Panel 0: names.
     QLabel *lblName;
@@ -62,6 +63,7 @@ public:
 
     void optSettei_Click(int index);
     void cmdHelp_Click();
+    void cmdPrint_Click();
     void cmdCancel_Click();
     void lstName_Click();
     void cmdApplyName_Click();

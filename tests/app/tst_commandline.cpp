@@ -88,13 +88,34 @@ private slots:
                                  << QStringLiteral("morepo1: Unknown option 'bogus'. (morepo1 --help)\n");
         QTest::newRow("--bogus with --help") << QStringList{QStringLiteral("--help"), QStringLiteral("--bogus")} << 2
                                              << QString() << QStringLiteral("morepo1: Unknown option 'bogus'. (morepo1 --help)\n");
+        const QString help = QStringLiteral(" (morepo1 --help)\n");
+        QTest::newRow("--worksheet: no kind") << QStringList{QStringLiteral("--worksheet"), QStringLiteral("1,26"), QStringLiteral("--out"), QStringLiteral("a.pdf")}
+                                              << 2 << QString()
+                                              << QStringLiteral("morepo1: --worksheet: '26' is no kind; kinds are 1 to 25, e.g. --worksheet 1,7,18") + help;
+        QTest::newRow("--worksheet: not a number") << QStringList{QStringLiteral("--worksheet"), QStringLiteral("1,,7"), QStringLiteral("--out"), QStringLiteral("a.pdf")}
+                                                   << 2 << QString()
+                                                   << QStringLiteral("morepo1: --worksheet: '' is no kind; kinds are 1 to 25, e.g. --worksheet 1,7,18") + help;
+        QTest::newRow("--worksheet: no --out") << QStringList{QStringLiteral("--worksheet"), QStringLiteral("1")} << 2 << QString()
+                                               << QStringLiteral("morepo1: --worksheet needs --out FILE.pdf") + help;
+        QTest::newRow("--worksheet: bad --sheets") << QStringList{QStringLiteral("--worksheet"), QStringLiteral("1"), QStringLiteral("--sheets"), QStringLiteral("0"), QStringLiteral("--out"), QStringLiteral("a.pdf")}
+                                                   << 2 << QString()
+                                                   << QStringLiteral("morepo1: --sheets must be a number from 1 to 50, not '0'") + help;
+        QTest::newRow("--worksheet: bad --seed") << QStringList{QStringLiteral("--worksheet"), QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("-1"), QStringLiteral("--out"), QStringLiteral("a.pdf")}
+                                                 << 2 << QString()
+                                                 << QStringLiteral("morepo1: --seed must be a number from 0 to 4294967295, not '-1'") + help;
+        QTest::newRow("--seed alone") << QStringList{QStringLiteral("--seed"), QStringLiteral("5")} << 2 << QString()
+                                      << QStringLiteral("morepo1: --seed belongs to --worksheet") + help;
         QTest::newRow("an argument") << QStringList{QStringLiteral("Player1.dat")} << 2 << QString()
                                      << QStringLiteral("morepo1: unexpected argument 'Player1.dat' (morepo1 --help)\n");
         QTest::newRow("--export-csv without --out")
             << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1")} << 2 << QString()
             << QStringLiteral("morepo1: --export-csv and --out go together (morepo1 --help)\n");
         QTest::newRow("--out alone") << QStringList{QStringLiteral("--out"), QStringLiteral("a.csv")} << 2 << QString()
-                                     << QStringLiteral("morepo1: --export-csv and --out go together (morepo1 --help)\n");
+                                     << QStringLiteral("morepo1: --out goes with --export-csv or --worksheet (morepo1 --help)\n");
+        QTest::newRow("two commands")
+            << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1"), QStringLiteral("--worksheet"), QStringLiteral("1"),
+                           QStringLiteral("--out"), QStringLiteral("a.csv")}
+            << 2 << QString() << QStringLiteral("morepo1: --export-csv and --worksheet are two commands: give one (morepo1 --help)\n");
         for (const char *number : {"0", "6", "x", "1.5"})
             QTest::addRow("--export-csv %s", number)
                 << QStringList{QStringLiteral("--export-csv"), QString::fromLatin1(number), QStringLiteral("--out"),

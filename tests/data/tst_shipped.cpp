@@ -164,7 +164,7 @@ private slots:
     void helpPages()
     {
         App().AppPath = DataDir;
-        for (int topic : {0, 34, 36, 321, 322, 323})
+        for (int topic : {0, 34, 36, 321, 322, 323, 324})
             QVERIFY2(QFile::exists(HelpWindow::TopicFile(topic)), qPrintable(QString::number(topic)));
         App() = AppState{};
     }

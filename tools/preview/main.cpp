@@ -1,6 +1,6 @@
 // Renders a screen of the program to a PNG, for looking at layouts and
 // pictures at any scale without clicking through the program:
-//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2|graph
+//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2|graph|worksheet
 //                  [--kind K] [--seed S] [--digit D] [--tour T] [--names a,b,c] [--page P] [--position P]
 //                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] [--sets N] --out file.png
 // The record screens show made-up players and sets, held in memory and in a
@@ -25,13 +25,16 @@
 #include "records/frmSaiten1.h"
 #include "records/frmSeiseki1.h"
 #include "records/frmSeiseki2.h"
+#include "settings/WorksheetDialog.h"
 #include "settings/frmSettei.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -189,7 +192,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
-    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1, seiseki2 or graph", "name", "menu"},
+    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph or worksheet (the settings' print dialog)", "name", "menu"},
                      {"kind", "problem kind", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
@@ -226,6 +229,13 @@ int main(int argc, char *argv[])
         const int panel = qBound(0, args.value("panel").toInt(), 2);
         settei->optSettei[panel]->click();
         screen = settei;
+    } else if (which == QLatin1String("worksheet")) {
+        auto *dialog = new WorksheetDialog();
+        for (const int kind : {1, 7, 18})
+            dialog->lstKinds->item(kind - 1)->setCheckState(Qt::Checked);
+        dialog->spnSheets->setValue(2);
+        dialog->show();
+        screen = dialog;
     } else if (which == QLatin1String("seiseki1")) {
         SamplePlayers();
         screen = new frmSeiseki1();
