@@ -27,6 +27,9 @@ install_missing() {  # install_missing [extra packages...]
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# What only the tests use: pdftotext reads the worksheets back.
+TEST_PACKAGES=(poppler-utils)
+
 # The bench's own packages: Google Benchmark, Xlib (its driver watches for the
 # first window mapped) and a private X server.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
@@ -117,7 +120,7 @@ case "${1:-}" in
     exec ./build/morepo1
     ;;
   test)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     build build -DMOREPO_WERROR=ON
     start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -E tst_recordedsound
