@@ -32,11 +32,14 @@ QString ModeText(qint16 mode)
     return mode == 1 ? QStringLiteral("しけん") : mode == 2 ? QStringLiteral("れんしゅう") : QStringLiteral("？");
 }
 
+QString KindName(int kind)
+{
+    return QString::fromUtf16(Traits(kind).title);
+}
+
 QString RecordTitle(const HistoryRecord &record)
 {
-    if (!IsValidHistory(record))
-        return QStringLiteral("（こわれた きろく）");
-    return QString::fromUtf16(Traits(record.Kind).title);  // the table's title, without the list's padding
+    return IsValidHistory(record) ? KindName(record.Kind) : QStringLiteral("（こわれた きろく）");
 }
 
 bool ReadStamp(const QString &stamp, QDate *date, int *secondsOfDay)

@@ -10,8 +10,10 @@
 QString MinutesSeconds(int seconds);
 // "しけん", "れんしゅう", or "？" for a mode no set has.
 QString ModeText(qint16 mode);
-// The kind's title without the list's padding; "（こわれた きろく）" for a record
-// the recount skips as damaged.
+// The kind's title without the list's padding.
+QString KindName(int kind);
+// The title of a record's kind; "（こわれた きろく）" for a record the recount
+// skips as damaged.
 QString RecordTitle(const HistoryRecord &record);
 
 // The time of a stamp "yyyymmdd hhmmss": its date and the seconds since that

@@ -113,7 +113,7 @@ QString frmGraph::PlaceWords(int position, int laps)
     QString words = position > 0 && IsKind(position)
                         ? QStringLiteral("しまの %1ばんめ「%2」まで すすんだよ。")
                               .arg(position)
-                              .arg(QString::fromUtf16(Traits(position).title))
+                              .arg(KindName(position))
                         : QStringLiteral("しまの スタートに いるよ。");
     if (laps > 0)
         words += QStringLiteral(" しまを %1しゅう したよ。").arg(laps);
@@ -122,7 +122,7 @@ QString frmGraph::PlaceWords(int position, int laps)
 
 QStringList frmGraph::KindCells(const KindProgress &k)
 {
-    const QString title = QStringLiteral("%1 %2").arg(k.kind).arg(QString::fromUtf16(Traits(k.kind).title));
+    const QString title = QStringLiteral("%1 %2").arg(k.kind).arg(KindName(k.kind));
     if (!k.tried())
         return {title, QStringLiteral("まだ"), QStringLiteral("－"), QStringLiteral("－"), QStringLiteral("－"),
                 QStringLiteral("－"), QStringLiteral("－")};
@@ -202,8 +202,11 @@ void frmGraph::BuildChart(const Progress &progress)
     axisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
     axisX->setLabelsFont(QFont(DesignFace, 8));
     auto *axisY = new QValueAxis;
-    axisY->setRange(0, 100);
-    axisY->setTickCount(6);
+    // A little room below 0 and above 100, so marks there show whole; lines every 20.
+    axisY->setRange(-5, 105);
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(20);
     axisY->setLabelFormat(QStringLiteral("%d"));
     axisY->setLabelsFont(QFont(DesignFace, 8));
     axisY->setTitleText(QStringLiteral("てん"));
