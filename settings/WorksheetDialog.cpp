@@ -101,12 +101,27 @@ WorksheetDialog::WorksheetDialog(QWidget *parent) : QDialog(parent), chooseFile(
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QList<int> WorksheetDialog::chosenKinds() const
+{
+    QList<int> kinds;
+    for (int i = 0; i < lstKinds->count(); ++i)
+        if (lstKinds->item(i)->checkState() == Qt::Checked)
+            kinds.append(lstKinds->item(i)->data(Qt::UserRole).toInt());
+    return kinds;
+}
+
+bool WorksheetDialog::anyKindChosen()
+{
+    if (!chosenKinds().isEmpty())
+        return true;
+    Services::messages().inform(this, QStringLiteral("問題の種類を１つ以上選んでください。"), MessageTitle);
+    return false;
+}
+
 WorksheetRequest WorksheetDialog::request() const
 {
     WorksheetRequest request;
-    for (int i = 0; i < lstKinds->count(); ++i)
-        if (lstKinds->item(i)->checkState() == Qt::Checked)
-            request.kinds.append(lstKinds->item(i)->data(Qt::UserRole).toInt());
+    request.kinds = chosenKinds();
     request.sheets = spnSheets->value();
     request.seed = quint32(Services::random().next() * 4294967296.0);
     return request;
@@ -114,11 +129,9 @@ WorksheetRequest WorksheetDialog::request() const
 
 void WorksheetDialog::save()
 {
-    const WorksheetRequest chosen = request();
-    if (chosen.kinds.isEmpty()) {
-        Services::messages().inform(this, QStringLiteral("問題の種類を１つ以上選んでください。"), MessageTitle);
+    if (!anyKindChosen())
         return;
-    }
+    const WorksheetRequest chosen = request();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = chooseFile(this, QDir(folder).filePath(QStringLiteral("もれぽ１プリント.pdf")));
     if (path.isEmpty())
@@ -134,11 +147,9 @@ void WorksheetDialog::save()
 
 void WorksheetDialog::print()
 {
-    const WorksheetRequest chosen = request();
-    if (chosen.kinds.isEmpty()) {
-        Services::messages().inform(this, QStringLiteral("問題の種類を１つ以上選んでください。"), MessageTitle);
+    if (!anyKindChosen())
         return;
-    }
+    const WorksheetRequest chosen = request();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("もれぽ１ プリント"));
     printer.setFullPage(true);
