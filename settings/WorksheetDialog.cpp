@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,7 +61,11 @@ WorksheetDialog::WorksheetDialog(QWidget *parent) : QDialog(parent), chooseFile(
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
     }
-    lstKinds->setMinimumSize(460, 320);
+    // Wide enough for the longest title, so no row is cut.
+    lstKinds->setMinimumSize(lstKinds->sizeHintForColumn(0) + 2 * lstKinds->frameWidth()
+                                 + lstKinds->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
+                             320);
+    lstKinds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     lblSheets = new QLabel(QStringLiteral("枚数（種類ごと）"), this);
     lblSheets->setObjectName(QStringLiteral("lblSheets"));
