@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,7 +61,11 @@ WorksheetDialog::WorksheetDialog(QWidget *parent) : QDialog(parent), chooseFile(
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
     }
-    lstKinds->setMinimumSize(460, 320);
+    // Wide enough for the longest title, so no row is cut.
+    lstKinds->setMinimumSize(lstKinds->sizeHintForColumn(0) + 2 * lstKinds->frameWidth()
+                                 + lstKinds->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
+                             320);
+    lstKinds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     lblSheets = new QLabel(QStringLiteral("枚数（種類ごと）"), this);
     lblSheets->setObjectName(QStringLiteral("lblSheets"));
@@ -101,12 +106,27 @@ WorksheetDialog::WorksheetDialog(QWidget *parent) : QDialog(parent), chooseFile(
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QList<int> WorksheetDialog::chosenKinds() const
+{
+    QList<int> kinds;
+    for (int i = 0; i < lstKinds->count(); ++i)
+        if (lstKinds->item(i)->checkState() == Qt::Checked)
+            kinds.append(lstKinds->item(i)->data(Qt::UserRole).toInt());
+    return kinds;
+}
+
+bool WorksheetDialog::anyKindChosen()
+{
+    if (!chosenKinds().isEmpty())
+        return true;
+    Services::messages().inform(this, QStringLiteral("問題の種類を１つ以上選んでください。"), MessageTitle);
+    return false;
+}
+
 WorksheetRequest WorksheetDialog::request() const
 {
     WorksheetRequest request;
-    for (int i = 0; i < lstKinds->count(); ++i)
-        if (lstKinds->item(i)->checkState() == Qt::Checked)
-            request.kinds.append(lstKinds->item(i)->data(Qt::UserRole).toInt());
+    request.kinds = chosenKinds();
     request.sheets = spnSheets->value();
     request.seed = quint32(Services::random().next() * 4294967296.0);
     return request;
@@ -114,11 +134,9 @@ WorksheetRequest WorksheetDialog::request() const
 
 void WorksheetDialog::save()
 {
-    const WorksheetRequest chosen = request();
-    if (chosen.kinds.isEmpty()) {
-        Services::messages().inform(this, QStringLiteral("問題の種類を１つ以上選んでください。"), MessageTitle);
+    if (!anyKindChosen())
         return;
-    }
+    const WorksheetRequest chosen = request();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = chooseFile(this, QDir(folder).filePath(QStringLiteral("もれぽ１プリント.pdf")));
     if (path.isEmpty())
@@ -134,11 +152,9 @@ void WorksheetDialog::save()
 
 void WorksheetDialog::print()
 {
-    const WorksheetRequest chosen = request();
-    if (chosen.kinds.isEmpty()) {
-        Services::messages().inform(this, QStringLiteral("問題の種類を１つ以上選んでください。"), MessageTitle);
+    if (!anyKindChosen())
         return;
-    }
+    const WorksheetRequest chosen = request();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("もれぽ１ プリント"));
     printer.setFullPage(true);

@@ -31,6 +31,7 @@ public:
     // platform's file dialog unless a test puts its own in place.
     std::function<QString(QWidget *parent, const QString &suggested)> chooseFile;
 
+    QList<int> chosenKinds() const;  // the checked kinds, in kind order
     // The checked kinds and the sheets, with a fresh seed from the program's random source.
     WorksheetRequest request() const;
     void save();
@@ -38,4 +39,7 @@ public:
 
     static constexpr int HelpTopic = 324;
     static constexpr int MostSheets = 20;
+
+private:
+    bool anyKindChosen();  // else asks for one
 };

@@ -43,10 +43,14 @@ QMap<QString, QByteArray> Snapshot(const QStringList &folders)
     return files;
 }
 
-QString WithoutSpaces(QString text)
+// pdftotext turns the ideographic space into a plain one; every kind of space is dropped.
+QString WithoutSpaces(const QString &text)
 {
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            kept += c;
+    return kept;
 }
 
 }  // namespace

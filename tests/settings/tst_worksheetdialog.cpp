@@ -58,7 +58,7 @@ private slots:
         dialog.lstKinds->item(0)->setCheckState(Qt::Checked);
         dialog.lstKinds->item(21)->setCheckState(Qt::Checked);
         dialog.spnSheets->setValue(2);
-        env.random->values = {0.25};
+        env.random->values.enqueue(0.25);
         dialog.cmdSave->click();
         QCOMPARE(asked.size(), 1);
         QVERIFY(asked[0].endsWith(QStringLiteral("もれぽ１プリント.pdf")));
@@ -84,7 +84,7 @@ private slots:
         file.close();
         dialog.chooseFile = [&](QWidget *, const QString &) { return blocker + QStringLiteral("/x.pdf"); };
         dialog.lstKinds->item(4)->setCheckState(Qt::Checked);
-        env.random->values = {0.5};
+        env.random->values.enqueue(0.5);
         dialog.cmdSave->click();
         QCOMPARE(env.messages->calls.size(), 1);
         QVERIFY2(env.messages->calls[0].text.startsWith(
