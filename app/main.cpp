@@ -11,6 +11,7 @@
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
+#include "core/WindowScale.h"
 #include "navigation/Island.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
+    // Before the first window and the island's decoding, which take the pixel ratio it sets.
+    ScaleWindowsForStart();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
