@@ -107,7 +107,7 @@ void frmSettei::BuildValuePanel()
     frmScale->setAccessibleName(QStringLiteral("画面の大きさ"));
     SetMark(frmScale, "1");
     PlaceTwips(frmScale, 3120, 5640, 4560, 1140);
-    const int lefts[4] = {240, 1860, 2760, 3900}, widths[4] = {1500, 780, 1020, 600};
+    const int lefts[4] = {240, 1680, 2640, 3780}, widths[4] = {1380, 900, 1080, 720};
     for (int i = 0; i < 4; ++i) {
         const QString text = i == 0 ? QStringLiteral("ぴったり") : QString::number(FixedScales[i]) + QStringLiteral("倍");
         optScale[i] = new QRadioButton(text, frmScale);
