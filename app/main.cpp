@@ -12,6 +12,7 @@
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
+#include "core/WindowScale.h"
 #include "navigation/Island.h"
 #include "print/WorksheetCommand.h"
 
@@ -59,6 +60,8 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
+    // Before the first window and the island's decoding, which take the pixel ratio it sets.
+    ScaleWindowsForStart();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);

@@ -51,8 +51,6 @@ QString MakeVersionText(int major, int minor, int revision)
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-namespace {
-
 // A value that is no number or lies outside its range takes the key's default,
 // so one bad line never leaves a time limit or pass mark of 0 behind it.
 qint16 ReadRanged(Setting setting)
@@ -64,8 +62,6 @@ qint16 ReadRanged(Setting setting)
         return fallback;
     return range.Holds(value) ? value : fallback;
 }
-
-}  // namespace
 
 void LoadSettings()
 {
@@ -79,4 +75,5 @@ void LoadSettings()
     app.PassMark = ReadRanged(Setting::PassMark);
     app.AlarmTime = ReadRanged(Setting::AlarmTime);
     app.AnswerTiming = ReadRanged(Setting::AnswerTiming);
+    app.Scale = ReadRanged(Setting::Scale);
 }

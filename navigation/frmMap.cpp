@@ -172,8 +172,15 @@ void frmMap::SetPiecePicture()
 void frmMap::ShowStretchText()
 {
     const StretchText stretch = StretchTextFor(MapSpot, App().MapPhase);
-    if (!stretch.text.isEmpty())
-        SetCaption(stretch.topRight ? lblNext3 : lblMsg, stretch.text);
+    if (stretch.text.isEmpty())
+        return;
+    QLabel *label = stretch.topRight ? lblNext3 : lblMsg;
+    SetCaption(label, stretch.text);
+    // A long line ("つぎは、ゆうえんちをめざそう") would run past the window's right
+    // edge from its designed left: it moves left just enough to be read whole.
+    const int overhang = label->geometry().right() + 1 - (Px(DesignWidth) - Px(60));
+    if (overhang > 0)
+        label->move(label->x() - overhang, label->y());
 }
 
 void frmMap::cmdAct_Click()

@@ -1,5 +1,5 @@
 // The default-value panel of the settings screen: time limit, pass mark,
-// warning time and answer checking, written to the settings file.
+// warning time, answer checking and the screens' size, written to the settings file.
 #include "settings/frmSettei.h"
 
 #include "core/AppState.h"
@@ -8,6 +8,7 @@
 #include "core/Services.h"
 #include "core/Settings.h"
 #include "core/Waits.h"
+#include "core/WindowScale.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,6 +101,22 @@ void frmSettei::BuildValuePanel()
         On(optAns[i], &QRadioButton::clicked, [this, i] { optAns_Click(i); });
     }
 
+    // The screens' size is set as the program starts (core/WindowScale).
+    frmScale = new QGroupBox(QStringLiteral("画面の大きさ（次に起動したときから）"), this);
+    frmScale->setObjectName(QStringLiteral("frmScale"));
+    frmScale->setAccessibleName(QStringLiteral("画面の大きさ"));
+    SetMark(frmScale, "1");
+    PlaceTwips(frmScale, 3120, 5640, 4560, 1140);
+    const int lefts[4] = {240, 1680, 2640, 3780}, widths[4] = {1380, 900, 1080, 720};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = i == 0 ? QStringLiteral("ぴったり") : QString::number(FixedScales[i]) + QStringLiteral("倍");
+        optScale[i] = new QRadioButton(text, frmScale);
+        optScale[i]->setObjectName(QStringLiteral("optScale(%1)").arg(i));
+        optScale[i]->setAccessibleName(QStringLiteral("画面の大きさ ") + optScale[i]->text());
+        SetMark(optScale[i], "1");
+        PlaceTwips(optScale[i], lefts[i], 480, widths[i], 360);
+    }
+
     cmdApplyValue = MakeButton(this, QStringLiteral("cmdApplyValue"), QStringLiteral("適用"), 7800, 6240, 1200, 540,
                                11, false);
 
@@ -124,6 +141,15 @@ void frmSettei::LoadValuePanel()
     else
         cboPassMark->setEditText(QString::number(app.PassMark));  // a hand-edited file: show what it holds
     txtAlarm->setText(QString::number(app.AlarmTime));
+    optScale[RangeOf(Setting::Scale).Holds(app.Scale) ? app.Scale : 0]->setChecked(true);
+}
+
+int frmSettei::ScaleChoice() const
+{
+    for (int i = 0; i < int(optScale.size()); ++i)
+        if (optScale[i]->isChecked())
+            return i;
+    return RangeOf(Setting::Scale).fallback;
 }
 
 void frmSettei::MinuteButton_Click(QLineEdit *box, int step, int low, int high)
@@ -161,11 +187,15 @@ void frmSettei::cmdApplyValue_Click()
     // Written first and kept only once the file has them, so what the program
     // uses is what the next start reads.
     auto key = [](Setting setting) { return QString::fromLatin1(RangeOf(setting).key); };
-    const bool written = WriteSettings({{key(Setting::LimitTime), limitText},
-                                        {key(Setting::PassMark), markText},
-                                        {key(Setting::AlarmTime), alarmText},
-                                        {key(Setting::AnswerTiming), QLatin1Char(' ') + QString::number(app.AnswerTiming)}});
-    if (!written) {
+    QList<QPair<QString, QString>> values{{key(Setting::LimitTime), limitText},
+                                          {key(Setting::PassMark), markText},
+                                          {key(Setting::AlarmTime), alarmText},
+                                          {key(Setting::AnswerTiming), QLatin1Char(' ') + QString::number(app.AnswerTiming)}};
+    // The size only when the guardian changed it: a file without the key keeps its bytes.
+    const int scale = ScaleChoice();
+    if (scale != app.Scale)
+        values.append({key(Setting::Scale), QString::number(scale)});
+    if (!WriteSettings(values)) {
         ShowMessage(this, QStringLiteral("設定ファイル（MOREPO.DAT）を読み書きできませんでした。"
                                          "既定値は変更されていません。"));
         return;
@@ -173,5 +203,8 @@ void frmSettei::cmdApplyValue_Click()
     app.AlarmTime = qint16(alarm);
     app.LimitTime = qint16(limit);
     app.PassMark = qint16(mark);
-    ShowMessage(this, QStringLiteral("既定値の変更を行いました。"));
+    const bool resized = scale != app.Scale;
+    app.Scale = qint16(scale);
+    ShowMessage(this, resized ? QStringLiteral("既定値の変更を行いました。画面の大きさは、次に起動したときから変わります。")
+                              : QStringLiteral("既定値の変更を行いました。"));
 }

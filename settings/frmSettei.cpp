@@ -77,8 +77,8 @@ void frmSettei::optSettei_Click(int index)
         return;
     const QList<QWidget *> shown[3] = {
         {cmdApplyName, frmSelect, lblName, txtName, lstName},
-        {cmdApplyValue, cboPassMark, cmdAlarmDown, cmdAlarmUp, cmdLimitDown, cmdLimitUp, frmAnswer, lblLimitTime,
-         lblPassMark, lblWarningTime, txtAlarm, txtLimit},
+        {cmdApplyValue, cboPassMark, cmdAlarmDown, cmdAlarmUp, cmdLimitDown, cmdLimitUp, frmAnswer, frmScale,
+         lblLimitTime, lblPassMark, lblWarningTime, txtAlarm, txtLimit},
         {cmdApplyOrder, lstOrder, cmdDown, cmdUp},
     };
     for (int i = 0; i < 3; ++i)

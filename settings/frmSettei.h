@@ -50,6 +50,8 @@ public:
     QPushButton *cmdAlarmDown;
     QGroupBox *frmAnswer;
     std::array<QRadioButton *, 3> optAns;
+    QGroupBox *frmScale;
+    std::array<QRadioButton *, 4> optScale;  // the settings file's choices 0..3 (core/WindowScale)
     QPushButton *cmdApplyValue;
 
     // Panel 2: order of kinds.
@@ -86,6 +88,7 @@ private:
     void BuildValuePanel();
     void BuildOrderPanel();
     void LoadValuePanel();
+    int ScaleChoice() const;
     void LoadOrderPanel();
     void FillNameList();
     void AddName(const QString &typed);

@@ -78,8 +78,56 @@ private slots:
         env.writeSettings("[Morepo1]\n" + QByteArray(SettingRanges[row].key) + '=' + QByteArray::number(written) + '\n');
         LoadSettings();
         const AppState &a = App();
-        const QList<int> fields{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming};  // as Setting orders them
+        const QList<int> fields{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming, a.Scale};  // as Setting orders them
         QCOMPARE(fields[row], read);
+    }
+
+    // The screens' size: 0 fits the screen and is what anything else gives; the keys
+    // before it read as they would without it.
+    void scaleIsReadAndAnythingElseFitsTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("absent") << QByteArray() << 0;
+        QTest::newRow("fitting") << QByteArray("Scale=0\n") << 0;
+        QTest::newRow("1x") << QByteArray("Scale=1\n") << 1;
+        QTest::newRow("2x, other case and spaces") << QByteArray("SCALE = 3 \n") << 3;
+        QTest::newRow("no number") << QByteArray("Scale=two\n") << 0;
+        QTest::newRow("a percentage") << QByteArray("Scale=150\n") << 0;
+        QTest::newRow("negative") << QByteArray("Scale=-1\n") << 0;
+        QTest::newRow("empty") << QByteArray("Scale=\n") << 0;
+    }
+    void scaleIsReadAndAnythingElseFitsTheScreen()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, scale);
+        CoreEnvironment env;
+        env.writeSettings("[Morepo1]\nDebug=1\nLimitTime=15\nChallengeMark1=80\n" + line + "AlarmTime=30\nAnswerTiming=3\n");
+        LoadSettings();
+        const AppState &a = App();
+        QCOMPARE((QList<int>{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming}), (QList<int>{1, 15, 80, 30, 3}));
+        QCOMPARE(int(a.Scale), scale);
+        QCOMPARE(int(ReadRanged(Setting::Scale)), scale);
+    }
+
+    // Written as the settings screen writes it, read back at the next start; every
+    // other line keeps its bytes.
+    void scaleRoundTrip()
+    {
+        CoreEnvironment env;
+        const QByteArray before("; notes\r\n[Morepo1]\r\nLimitTime=15\r\nAnswerTiming= 1\r\n\r\n[Other]\r\nScale=9\r\n");
+        env.writeSettings(before);
+        for (int choice : {3, 0, 2}) {
+            QVERIFY(WriteSettings({{QString::fromLatin1(RangeOf(Setting::Scale).key), QString::number(choice)}}));
+            LoadSettings();
+            QCOMPARE(int(App().Scale), choice);
+            QCOMPARE(App().LimitTime, qint16(15));
+            QCOMPARE(App().AnswerTiming, qint16(1));
+        }
+        QFile file(env.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("; notes\r\n[Morepo1]\r\nLimitTime=15\r\nAnswerTiming= 1\r\nScale=2\r\n\r\n"
+                                            "[Other]\r\nScale=9\r\n"));
     }
 
     // A default the reader gives must be one the settings screen accepts and offers.

@@ -96,6 +96,8 @@ private slots:
         QCOMPARE(Fore(map->lblForward), QColor(255, 255, 255));
         QCOMPARE(map->lblNext3->text(), next3);
         QCOMPARE(map->lblMsg->text(), msg);
+        for (const QLabel *text : {map->lblNext3, map->lblMsg})  // read whole, inside the window
+            QVERIFY2(map->rect().contains(text->geometry()), qPrintable(text->objectName()));
         QCOMPARE(map->lblNext1->text(), QString());
         QCOMPARE(map->lblNext2->text(), QString());
         QCOMPARE(map->cmdAct->text(), button);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -155,6 +156,36 @@ private slots:
         QCOMPARE(App().PassMark, qint16(100));
         QCOMPARE(App().AlarmTime, qint16(45));
         QCOMPARE(App().AnswerTiming, qint16(2));
+    }
+
+    // The screens' size: shown as the file has it, written only when the guardian
+    // changed it, so a file without the key keeps its bytes.
+    void theScaleIsWrittenOnlyWhenChanged()
+    {
+        env->writeSettings("[Morepo1]\r\nLimitTime=20\r\n");
+        open();
+        QVERIFY(screen->optScale[0]->isChecked());
+        QCOMPARE(screen->optScale[0]->text(), QStringLiteral("ぴったり"));
+        QCOMPARE(screen->optScale[2]->text(), QStringLiteral("1.5倍"));
+        QTest::mouseClick(screen->optSettei[1], Qt::LeftButton);
+        QVERIFY(screen->frmScale->isVisible());
+        QTest::mouseClick(screen->cmdApplyValue, Qt::LeftButton);
+        const QByteArray values("[Morepo1]\r\nLimitTime=20\r\nChallengeMark1=60\r\nAlarmTime=60\r\nAnswerTiming= 2\r\n");
+        QFile file(env->settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), values);
+        file.close();
+
+        QTest::mouseClick(screen->optScale[3], Qt::LeftButton);
+        QTest::mouseClick(screen->cmdApplyValue, Qt::LeftButton);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), values + "Scale=3\r\n");
+        QCOMPARE(App().Scale, qint16(3));
+        QCOMPARE(messages(), (QStringList{QStringLiteral("既定値の変更を行いました。"),
+                                          QStringLiteral("既定値の変更を行いました。画面の大きさは、次に起動したときから変わります。")}));
+        UnloadAllScreens();
+        open();
+        QVERIFY(screen->optScale[3]->isChecked());
     }
 
     void aPassMarkOffTheListIsWrittenAsTyped()

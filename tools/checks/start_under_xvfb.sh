@@ -38,8 +38,10 @@ sleep 1
 [ -z "${FIXTURE:-}" ] && rm -f "$work/prog/Player1.dat"
 win=$(xdotool search --name "もれぽ１" | head -1)
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-# おわり stands at 7560,5280 twips, 1920 × 720: its centre in window pixels.
-xdotool mousemove --window "$win" 568 376 click 1
+# おわり stands at 7560,5280 twips, 1920 × 720: its centre in window pixels at 1×
+# (568, 376), times the scale the window opened at (its width over 648).
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove --window "$win" $((568 * WIDTH / 648)) $((376 * WIDTH / 648)) click 1
 for _ in $(seq 1 30); do kill -0 $third 2>/dev/null || break; sleep 0.1; done
 kill -0 $third 2>/dev/null && { echo "おわり did not end the program"; exit 1; }
 [ -f "$work/prog/Player1.dat" ] && echo "Player1.dat written ($(stat -c %s "$work/prog/Player1.dat") bytes)"

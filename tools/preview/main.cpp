@@ -2,10 +2,11 @@
 // pictures at any scale without clicking through the program:
 //   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2|graph|worksheet
 //                  [--kind K] [--seed S] [--digit D] [--tour T] [--names a,b,c] [--page P] [--position P]
-//                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] [--sets N] --out file.png
+//                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] [--sets N] [--scale F] --out file.png
 // The record screens show made-up players and sets, held in memory and in a
 // temporary directory, never in the program's own files.
-// Run it with QT_QPA_PLATFORM=offscreen and QT_SCALE_FACTOR=2 for the 2× view.
+// Run it with QT_QPA_PLATFORM=offscreen; --scale 2 gives the screen as the program
+// draws it at 2× (the PNG then has twice the pixels).
 #include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
@@ -15,6 +16,7 @@
 #include "core/SeededRandom.h"
 #include "core/Services.h"
 #include "core/Startup.h"
+#include "core/WindowScale.h"
 #include "navigation/frmFinish.h"
 #include "navigation/frmMap.h"
 #include "navigation/frmMenu.h"
@@ -205,11 +207,21 @@ int main(int argc, char *argv[])
                      {"ticks", "map, finish, saiten: timer ticks to run", "N", "2"},
                      {"digit", "mondai: a digit button pressed after the start", "D"},
                      {"sets", "graph: stored sets of the child", "N", "60"},
+                     {"scale", "the window scale: 1, 1.25 … 3 (as the program's own)", "F", "1"},
                      {"out", "PNG file", "file"}});
     args.process(app);
     if (!args.isSet("out")) {
         QTextStream(stderr) << "morepo-preview: --out is needed\n";
         return 2;
+    }
+    if (args.isSet("scale")) {
+        bool ok = false;
+        const double scale = args.value("scale").toDouble(&ok);
+        if (!ok || scale < 1 || scale > 3) {
+            QTextStream(stderr) << "morepo-preview: --scale is a factor from 1 to 3\n";
+            return 2;
+        }
+        SetWindowScale(scale);  // before the first window, as the program does
     }
     RegisterFonts();
     RunStartup(QCoreApplication::applicationDirPath());
