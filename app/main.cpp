@@ -11,6 +11,7 @@
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
+#include "core/speech/Voice.h"
 #include "navigation/Island.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     RegisterFonts();
     RegisterScreens();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
+    Voice::start();  // on its own thread: the problem screen asks whether it speaks
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);

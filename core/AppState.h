@@ -21,6 +21,7 @@ struct AppState {
     qint16 CurrentLimitTime = 0;
     qint16 PassMark = 0;
     qint16 AnswerTiming = 0;
+    qint16 ReadAloud = 0;  // 1: each new problem is read aloud
     qint16 MapPhase = 0;
     qint16 UseClockStarted = 0;
     qint16 MenuTourShown = 0;

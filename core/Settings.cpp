@@ -79,4 +79,5 @@ void LoadSettings()
     app.PassMark = ReadRanged(Setting::PassMark);
     app.AlarmTime = ReadRanged(Setting::AlarmTime);
     app.AnswerTiming = ReadRanged(Setting::AnswerTiming);
+    app.ReadAloud = ReadRanged(Setting::ReadAloud);
 }

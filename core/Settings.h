@@ -18,13 +18,14 @@ struct SettingRange {
     int step;
     constexpr bool Holds(int value) const { return value >= lowest && value <= highest; }
 };
-enum class Setting { Debug, LimitTime, PassMark, AlarmTime, AnswerTiming };
-inline constexpr std::array<SettingRange, 5> SettingRanges{{
+enum class Setting { Debug, LimitTime, PassMark, AlarmTime, AnswerTiming, ReadAloud };
+inline constexpr std::array<SettingRange, 6> SettingRanges{{
     {"Debug", -32768, 32767, 0, 1},
     {"LimitTime", 1, 60, 20, 1},        // minutes of a test
     {"ChallengeMark1", 60, 100, 60, 10},  // the screen offers 60, 70 … 100
     {"AlarmTime", 1, 100, 60, 1},       // minutes of use before the warning
     {"AnswerTiming", 1, 3, 2, 1},       // answers checked: always, in practice only, never
+    {"ReadAloud", 0, 1, 0, 1},          // 1: each new problem is read aloud at once
 }};
 constexpr const SettingRange &RangeOf(Setting setting) { return SettingRanges[std::size_t(setting)]; }
 

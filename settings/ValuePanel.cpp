@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/Waits.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,6 +101,13 @@ void frmSettei::BuildValuePanel()
         On(optAns[i], &QRadioButton::clicked, [this, i] { optAns_Click(i); });
     }
 
+    chkReadAloud = new QCheckBox(QStringLiteral("もんだいをよみあげる"), this);
+    chkReadAloud->setObjectName(QStringLiteral("chkReadAloud"));
+    SetMark(chkReadAloud, "1");
+    chkReadAloud->setFont(QFont(DesignFace, 11));
+    chkReadAloud->setAccessibleName(chkReadAloud->text());
+    PlaceTwips(chkReadAloud, 3120, 5700, 4500, 360);
+
     cmdApplyValue = MakeButton(this, QStringLiteral("cmdApplyValue"), QStringLiteral("適用"), 7800, 6240, 1200, 540,
                                11, false);
 
@@ -109,6 +117,8 @@ void frmSettei::BuildValuePanel()
     On(cmdAlarmUp, &QPushButton::clicked, [this, alarm] { MinuteButton_Click(txtAlarm, +alarm.step, alarm.lowest, alarm.highest); });
     On(cmdAlarmDown, &QPushButton::clicked, [this, alarm] { MinuteButton_Click(txtAlarm, -alarm.step, alarm.lowest, alarm.highest); });
     On(cmdApplyValue, &QPushButton::clicked, &frmSettei::cmdApplyValue_Click);
+    // By its state, so the keyboard and a screen reader change it too.
+    On(chkReadAloud, &QCheckBox::toggled, [this] { chkReadAloud_Toggled(chkReadAloud->isChecked()); });
 }
 
 void frmSettei::LoadValuePanel()
@@ -124,6 +134,21 @@ void frmSettei::LoadValuePanel()
     else
         cboPassMark->setEditText(QString::number(app.PassMark));  // a hand-edited file: show what it holds
     txtAlarm->setText(QString::number(app.AlarmTime));
+    const QSignalBlocker quiet(chkReadAloud);  // showing the value writes nothing
+    chkReadAloud->setChecked(app.ReadAloud == 1);
+}
+
+void frmSettei::chkReadAloud_Toggled(bool on)
+{
+    // Its own key, written at once: the other values keep waiting for "適用".
+    if (WriteSetting(QString::fromLatin1(RangeOf(Setting::ReadAloud).key), on ? QStringLiteral("1") : QStringLiteral("0"))) {
+        App().ReadAloud = on ? 1 : 0;
+        return;
+    }
+    const QSignalBlocker quiet(chkReadAloud);
+    chkReadAloud->setChecked(!on);
+    ShowMessage(this, QStringLiteral("設定ファイル（MOREPO.DAT）に書き込めませんでした。"
+                                     "「もんだいをよみあげる」は変更されていません。"));
 }
 
 void frmSettei::MinuteButton_Click(QLineEdit *box, int step, int low, int high)

@@ -4,6 +4,7 @@
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -72,7 +73,7 @@ void frmSettei::optSettei_Click(int index)
     const QList<QWidget *> shown[3] = {
         {cmdApplyName, frmSelect, lblName, txtName, lstName},
         {cmdApplyValue, cboPassMark, cmdAlarmDown, cmdAlarmUp, cmdLimitDown, cmdLimitUp, frmAnswer, lblLimitTime,
-         lblPassMark, lblWarningTime, txtAlarm, txtLimit},
+         lblPassMark, lblWarningTime, txtAlarm, txtLimit, chkReadAloud},
         {cmdApplyOrder, lstOrder, cmdDown, cmdUp},
     };
     for (int i = 0; i < 3; ++i)

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,7 @@ public:
     QPushButton *cmdAlarmDown;
     QGroupBox *frmAnswer;
     std::array<QRadioButton *, 3> optAns;
+    QCheckBox *chkReadAloud;  // each new problem read aloud; written when it is changed
     QPushButton *cmdApplyValue;
 
     // Panel 2: order of kinds.
@@ -68,6 +70,7 @@ public:
     void MinuteButton_Click(QLineEdit *box, int step, int low, int high);
     void optAns_Click(int index);
     void cmdApplyValue_Click();
+    void chkReadAloud_Toggled(bool on);
     void cmdUp_Click();
     void cmdDown_Click();
     void cmdApplyOrder_Click();
