@@ -13,6 +13,7 @@
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
 #include "core/WindowScale.h"
+#include "core/speech/Voice.h"
 #include "navigation/Island.h"
 #include "print/WorksheetCommand.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     // Before the first window and the island's decoding, which take the pixel ratio it sets.
     ScaleWindowsForStart();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
+    Voice::start();  // on its own thread: the problem screen asks whether it speaks
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);

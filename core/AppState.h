@@ -22,6 +22,7 @@ struct AppState {
     qint16 PassMark = 0;
     qint16 AnswerTiming = 0;
     qint16 Scale = 0;  // the guardian's choice of the screens' size (core/WindowScale); used from the next start
+    qint16 ReadAloud = 0;  // 1: each new problem is read aloud
     qint16 MapPhase = 0;
     qint16 UseClockStarted = 0;
     qint16 MenuTourShown = 0;

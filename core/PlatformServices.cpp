@@ -84,6 +84,17 @@ void PlatformSound::play(const QString &path, bool synchronous)
         loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
+quint64 PlatformSound::playSamples(const QByteArray &samples, int sampleRate)
+{
+    prepare();
+    return output_->playSamples(samples, sampleRate);
+}
+
+void PlatformSound::stop(quint64 ticket)
+{
+    output_->stop(ticket);
+}
+
 void PlatformMessages::inform(QWidget *parent, const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

@@ -19,6 +19,8 @@ public:
     PlatformSound();
     ~PlatformSound() override;
     void play(const QString &path, bool synchronous) override;
+    quint64 playSamples(const QByteArray &samples, int sampleRate) override;
+    void stop(quint64 ticket) override;
 
 private:
     void prepare();

@@ -2,6 +2,7 @@
 // What each platform service offers: the interfaces that the real services
 // (core/PlatformServices) and the tests' fakes implement. The registry that
 // hands them out is core/Services.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -13,6 +14,12 @@ public:
     // Asynchronous play cuts off the sound still playing; synchronous play
     // returns once the clip's length has passed. A bad file is silent.
     virtual void play(const QString &path, bool synchronous) = 0;
+    // Plays samples the program made (16-bit mono at sampleRate) like an
+    // asynchronous clip: it cuts off the sound playing and the next sound cuts
+    // it off. Returns its ticket.
+    virtual quint64 playSamples(const QByteArray &samples, int sampleRate) = 0;
+    // Cuts off the clip of the ticket if it is still playing.
+    virtual void stop(quint64 ticket) = 0;
 };
 
 class MessageService {

@@ -76,4 +76,5 @@ void LoadSettings()
     app.AlarmTime = ReadRanged(Setting::AlarmTime);
     app.AnswerTiming = ReadRanged(Setting::AnswerTiming);
     app.Scale = ReadRanged(Setting::Scale);
+    app.ReadAloud = ReadRanged(Setting::ReadAloud);
 }

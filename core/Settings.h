@@ -18,14 +18,15 @@ struct SettingRange {
     int step;
     constexpr bool Holds(int value) const { return value >= lowest && value <= highest; }
 };
-enum class Setting { Debug, LimitTime, PassMark, AlarmTime, AnswerTiming, Scale };
-inline constexpr std::array<SettingRange, 6> SettingRanges{{
+enum class Setting { Debug, LimitTime, PassMark, AlarmTime, AnswerTiming, Scale, ReadAloud };
+inline constexpr std::array<SettingRange, 7> SettingRanges{{
     {"Debug", -32768, 32767, 0, 1},
     {"LimitTime", 1, 60, 20, 1},        // minutes of a test
     {"ChallengeMark1", 60, 100, 60, 10},  // the screen offers 60, 70 … 100
     {"AlarmTime", 1, 100, 60, 1},       // minutes of use before the warning
     {"AnswerTiming", 1, 3, 2, 1},       // answers checked: always, in practice only, never
     {"Scale", 0, 3, 0, 1},              // the screens' size: fitting the screen, 1×, 1.5×, 2× (core/WindowScale)
+    {"ReadAloud", 0, 1, 0, 1},          // 1: each new problem is read aloud at once
 }};
 constexpr const SettingRange &RangeOf(Setting setting) { return SettingRanges[std::size_t(setting)]; }
 

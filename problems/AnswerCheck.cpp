@@ -108,6 +108,7 @@ void frmMondai1::GoToNextReviewProblem()
         return;
     SetCaption(lbl_setsumei, set.problem(n).hint(1));
     SetCaption(lblmondaisu, QString::number(n));
+    ProblemShown();
 }
 
 void frmMondai1::EndReview()

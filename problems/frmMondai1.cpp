@@ -59,6 +59,7 @@ frmMondai1::frmMondai1()
     BuildControls();
     BuildPictures();
     BuildPad();
+    BuildReadAloud();
     Load();
 }
 
@@ -146,6 +147,7 @@ void frmMondai1::BuildControls()
     cmd_SelNum.SetTemplate(number, QStringLiteral("cmd_SelNum"));
     cmd_SelNum.OnLoad([this](QPushButton *button, int k) {
         On(button, &QPushButton::clicked, [this, k] { cmd_SelNum_Click(k); });
+        connect(button, &QPushButton::pressed, this, &frmMondai1::StopReading);
     });
 
     // Instructions, the start hint and the buttons that lead on.
@@ -350,6 +352,7 @@ void frmMondai1::cmdNextMondai_Click()
         cmdNextMondai->setEnabled(false);
         cmdAwase->hide();
         lbl_maru->hide();
+        ProblemShown();
         return;
     }
     EndSet();

@@ -8,6 +8,7 @@
 #include <array>
 
 class FormTimer;
+class ReadAloud;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,11 @@ public:
     QPushButton *cmdRight;
     QLabel *Imgkotae;
 
+    // The speaker: reads the problem on the screen aloud. Hidden with no
+    // Japanese voice, and while there is no problem.
+    QPushButton *cmdYomiage;
+    ReadAloud *Reading;
+
     // The pictures and the controls loaded per problem.
     std::array<QLabel *, 13> Image1;  // the picture store of the thirteen objects
     ControlArray<QLabel> Image2;
@@ -103,14 +109,23 @@ public:
     // The object pictures.
     void LayoutObjects();
 
+    // Reading aloud: the speaker's click, a new problem on the screen (read at
+    // once when the guardian asked for it), and the stop that every other
+    // button and the screen's close give.
+    void cmdYomiage_Click();
+    void ProblemShown();
+    void StopReading();
+
 protected:
     void BackAction() override { cmdCancel_Click(); }
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void BuildControls();
     void BuildPad();
     void BuildPictures();
+    void BuildReadAloud();
     void Load();
     void RunGenerator(int kind);
     void LayoutProblem(int kind);

@@ -10,6 +10,7 @@
 #include "core/Waits.h"
 #include "core/WindowScale.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,7 +107,7 @@ void frmSettei::BuildValuePanel()
     frmScale->setObjectName(QStringLiteral("frmScale"));
     frmScale->setAccessibleName(QStringLiteral("画面の大きさ"));
     SetMark(frmScale, "1");
-    PlaceTwips(frmScale, 3120, 5640, 4560, 1140);
+    PlaceTwips(frmScale, 3120, 5580, 4560, 1020);
     const int lefts[4] = {240, 1680, 2640, 3780}, widths[4] = {1380, 900, 1080, 720};
     for (int i = 0; i < 4; ++i) {
         const QString text = i == 0 ? QStringLiteral("ぴったり") : QString::number(FixedScales[i]) + QStringLiteral("倍");
@@ -114,8 +115,15 @@ void frmSettei::BuildValuePanel()
         optScale[i]->setObjectName(QStringLiteral("optScale(%1)").arg(i));
         optScale[i]->setAccessibleName(QStringLiteral("画面の大きさ ") + optScale[i]->text());
         SetMark(optScale[i], "1");
-        PlaceTwips(optScale[i], lefts[i], 480, widths[i], 360);
+        PlaceTwips(optScale[i], lefts[i], 420, widths[i], 360);
     }
+
+    chkReadAloud = new QCheckBox(QStringLiteral("もんだいをよみあげる"), this);
+    chkReadAloud->setObjectName(QStringLiteral("chkReadAloud"));
+    SetMark(chkReadAloud, "1");
+    chkReadAloud->setFont(QFont(DesignFace, 11));
+    chkReadAloud->setAccessibleName(chkReadAloud->text());
+    PlaceTwips(chkReadAloud, 3120, 6720, 4500, 360);
 
     cmdApplyValue = MakeButton(this, QStringLiteral("cmdApplyValue"), QStringLiteral("適用"), 7800, 6240, 1200, 540,
                                11, false);
@@ -126,6 +134,8 @@ void frmSettei::BuildValuePanel()
     On(cmdAlarmUp, &QPushButton::clicked, [this, alarm] { MinuteButton_Click(txtAlarm, +alarm.step, alarm.lowest, alarm.highest); });
     On(cmdAlarmDown, &QPushButton::clicked, [this, alarm] { MinuteButton_Click(txtAlarm, -alarm.step, alarm.lowest, alarm.highest); });
     On(cmdApplyValue, &QPushButton::clicked, &frmSettei::cmdApplyValue_Click);
+    // By its state, so the keyboard and a screen reader change it too.
+    On(chkReadAloud, &QCheckBox::toggled, [this] { chkReadAloud_Toggled(chkReadAloud->isChecked()); });
 }
 
 void frmSettei::LoadValuePanel()
@@ -142,6 +152,21 @@ void frmSettei::LoadValuePanel()
         cboPassMark->setEditText(QString::number(app.PassMark));  // a hand-edited file: show what it holds
     txtAlarm->setText(QString::number(app.AlarmTime));
     optScale[RangeOf(Setting::Scale).Holds(app.Scale) ? app.Scale : 0]->setChecked(true);
+    const QSignalBlocker quiet(chkReadAloud);  // showing the value writes nothing
+    chkReadAloud->setChecked(app.ReadAloud == 1);
+}
+
+void frmSettei::chkReadAloud_Toggled(bool on)
+{
+    // Its own key, written at once: the other values keep waiting for "適用".
+    if (WriteSetting(QString::fromLatin1(RangeOf(Setting::ReadAloud).key), on ? QStringLiteral("1") : QStringLiteral("0"))) {
+        App().ReadAloud = on ? 1 : 0;
+        return;
+    }
+    const QSignalBlocker quiet(chkReadAloud);
+    chkReadAloud->setChecked(!on);
+    ShowMessage(this, QStringLiteral("設定ファイル（MOREPO.DAT）に書き込めませんでした。"
+                                     "「もんだいをよみあげる」は変更されていません。"));
 }
 
 int frmSettei::ScaleChoice() const

@@ -5,6 +5,7 @@
 #include "core/ScreenParts.h"
 #include "settings/WorksheetDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,7 +79,7 @@ void frmSettei::optSettei_Click(int index)
     const QList<QWidget *> shown[3] = {
         {cmdApplyName, frmSelect, lblName, txtName, lstName},
         {cmdApplyValue, cboPassMark, cmdAlarmDown, cmdAlarmUp, cmdLimitDown, cmdLimitUp, frmAnswer, frmScale,
-         lblLimitTime, lblPassMark, lblWarningTime, txtAlarm, txtLimit},
+         lblLimitTime, lblPassMark, lblWarningTime, txtAlarm, txtLimit, chkReadAloud},
         {cmdApplyOrder, lstOrder, cmdDown, cmdUp},
     };
     for (int i = 0; i < 3; ++i)

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -52,6 +53,7 @@ public:
     std::array<QRadioButton *, 3> optAns;
     QGroupBox *frmScale;
     std::array<QRadioButton *, 4> optScale;  // the settings file's choices 0..3 (core/WindowScale)
+    QCheckBox *chkReadAloud;  // each new problem read aloud; written when it is changed
     QPushButton *cmdApplyValue;
 
     // Panel 2: order of kinds.
@@ -72,6 +74,7 @@ public:
     void MinuteButton_Click(QLineEdit *box, int step, int low, int high);
     void optAns_Click(int index);
     void cmdApplyValue_Click();
+    void chkReadAloud_Toggled(bool on);
     void cmdUp_Click();
     void cmdDown_Click();
     void cmdApplyOrder_Click();

@@ -71,6 +71,22 @@ quint64 SoundOutput::play(const QString &path, int durationMs)
     return ticket;
 }
 
+quint64 SoundOutput::playSamples(const QByteArray &samples, int sampleRate)
+{
+    prepare(QString());
+    const quint64 ticket = ++lastTicket_;
+    QMetaObject::invokeMethod(worker_, [w = worker_, samples, sampleRate, ticket] {
+        w->playSamples(samples, sampleRate, ticket);
+    });
+    return ticket;
+}
+
+void SoundOutput::stop(quint64 ticket)
+{
+    if (prepared_)
+        QMetaObject::invokeMethod(worker_, [w = worker_, ticket] { w->stop(ticket); });
+}
+
 bool SoundOutput::ended(quint64 ticket) const
 {
     return worker_->lastEnded.load() >= ticket;

@@ -24,6 +24,10 @@ public:
     // playing, and returns its ticket. A file that cannot be played is silent;
     // with no output the clip still "ends" after its own length.
     quint64 play(const QString &path, int durationMs);
+    // The same for samples made in memory (16-bit mono at sampleRate).
+    quint64 playSamples(const QByteArray &samples, int sampleRate);
+    // Cuts off the clip of the ticket if it is still the one playing.
+    void stop(quint64 ticket);
     bool ended(quint64 ticket) const;
     // Closes the stream and ends the sound thread; nothing plays after it.
     void shutDown();

@@ -133,7 +133,34 @@ void SoundWorker::play(const QString &path, quint64 ticket, int durationMs)
         end(ticket_);  // a new sound cuts off the one playing
     if (silentClip_)
         silentClip_->stop();
-    const QByteArray *pcm = openOutput() ? clip(path) : nullptr;
+    start(openOutput() ? clip(path) : nullptr, ticket, durationMs);
+}
+
+void SoundWorker::playSamples(const QByteArray &samples, int sampleRate, quint64 ticket)
+{
+    if (ticket_)
+        end(ticket_);
+    if (silentClip_)
+        silentClip_->stop();
+    const WavClip made{1, sampleRate, 16, samples};
+    QByteArray pcm;
+    if (openOutput() && format_.isValid())
+        pcm = ConvertPcm(made, format_.sampleRate(), format_.channelCount());
+    start(pcm.isEmpty() ? nullptr : &pcm, ticket, made.durationMs());
+}
+
+void SoundWorker::stop(quint64 ticket)
+{
+    if (ticket == ticket_)
+        end(ticket);
+    else if (silentClip_ && silentClip_->isActive() && silentClip_->property("ticket").toULongLong() == ticket) {
+        silentClip_->stop();
+        end(ticket);
+    }
+}
+
+void SoundWorker::start(const QByteArray *pcm, quint64 ticket, int durationMs)
+{
     if (!pcm) {
         // No output, or a file it cannot play: silence for the clip's length.
         if (!silentClip_) {

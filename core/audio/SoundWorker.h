@@ -20,6 +20,8 @@ public:
 public slots:
     void prepare(const QString &folder);
     void play(const QString &path, quint64 ticket, int durationMs);
+    void playSamples(const QByteArray &samples, int sampleRate, quint64 ticket);
+    void stop(quint64 ticket);
     void shutDown();
 
 signals:
@@ -29,6 +31,7 @@ private:
     bool openOutput();
     void closeOutput();
     const QByteArray *clip(const QString &path);
+    void start(const QByteArray *pcm, quint64 ticket, int durationMs);
     void feed();
     void end(quint64 ticket);
     qint64 queuedFrames() const;

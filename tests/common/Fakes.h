@@ -20,12 +20,31 @@ public:
     void play(const QString &path, bool synchronous) override
     {
         calls.append({path, synchronous});
+        playing = 0;  // one output: a new clip cuts off a made one
         if (onPlay)
             onPlay(calls.last());
+    }
+    quint64 playSamples(const QByteArray &samples, int sampleRate) override
+    {
+        made.append({samples, sampleRate});
+        playing = ++lastTicket;
+        return playing;
+    }
+    void stop(quint64 ticket) override
+    {
+        if (ticket == playing)
+            playing = 0;
     }
     QStringList fileNames() const;  // the file names played, in order
     QList<SoundCall> calls;
     std::function<void(const SoundCall &)> onPlay;  // lets a test act while a sound plays
+    struct Made {
+        QByteArray samples;
+        int sampleRate;
+    };
+    QList<Made> made;      // the clips made in memory (speech), in order
+    quint64 playing = 0;   // the ticket of the made clip still playing, 0 when none
+    quint64 lastTicket = 0;
 };
 
 struct MessageCall {

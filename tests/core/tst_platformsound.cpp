@@ -4,6 +4,7 @@
 #include "core/PlatformServices.h"
 #include "core/WavInfo.h"
 #include "core/audio/PcmConvert.h"
+#include "core/audio/SoundOutput.h"
 #include "tests/common/Wave.h"
 
 #include <QElapsedTimer>
@@ -68,6 +69,27 @@ private slots:
             QVERIFY2(timer.elapsed() < 2000, "a silent clip held the program far beyond its length");
         }
         sound.play(clip, false);  // asynchronous again, cutting nothing off badly
+    }
+
+    // Samples made in memory (the voice's) are a clip like a file's: it ends
+    // after its length, and stop() ends it at once.
+    void madeSamplesPlayAndStop()
+    {
+        SoundOutput output;
+        const QByteArray quiet(22050 / 10 * 3 * 2, '\0');  // 0.3 s
+        QElapsedTimer timer;
+        timer.start();
+        const quint64 played = output.playSamples(quiet, 22050);
+        QTRY_VERIFY(output.ended(played));
+        QVERIFY(timer.elapsed() >= 250);
+
+        const quint64 long_ = output.playSamples(QByteArray(22050 * 2 * 5, '\0'), 22050);  // 5 s
+        QTest::qWait(50);
+        QVERIFY(!output.ended(long_));
+        timer.restart();
+        output.stop(long_);
+        QTRY_VERIFY(output.ended(long_));
+        QVERIFY2(timer.elapsed() < 1000, "a stopped clip went on");
     }
 
     void clipsReadAsTheyAreWritten()

@@ -78,7 +78,7 @@ private slots:
         env.writeSettings("[Morepo1]\n" + QByteArray(SettingRanges[row].key) + '=' + QByteArray::number(written) + '\n');
         LoadSettings();
         const AppState &a = App();
-        const QList<int> fields{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming, a.Scale};  // as Setting orders them
+        const QList<int> fields{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming, a.Scale, a.ReadAloud};  // as Setting orders them
         QCOMPARE(fields[row], read);
     }
 

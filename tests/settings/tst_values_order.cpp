@@ -9,6 +9,7 @@
 #include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -186,6 +187,35 @@ private slots:
         UnloadAllScreens();
         open();
         QVERIFY(screen->optScale[3]->isChecked());
+    }
+
+    // "もんだいをよみあげる" is its own key, written when it is changed; the
+    // other lines stay byte for byte, and a failed write leaves it as it was.
+    void readingAloudIsWrittenAtOnce()
+    {
+        env->writeSettings("[Morepo1]\r\nDebug=0\r\nLimitTime=20\r\n\r\n[Other]\r\nKeep=1\r\n");
+        open();
+        QTest::mouseClick(screen->optSettei[1], Qt::LeftButton);
+        QVERIFY(screen->chkReadAloud->isVisible());
+        QCOMPARE(screen->chkReadAloud->accessibleName(), QStringLiteral("もんだいをよみあげる"));
+        QVERIFY(!screen->chkReadAloud->isChecked());
+        screen->chkReadAloud->click();
+        QCOMPARE(App().ReadAloud, qint16(1));
+        QFile file(env->settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Morepo1]\r\nDebug=0\r\nLimitTime=20\r\nReadAloud=1\r\n\r\n[Other]\r\nKeep=1\r\n"));
+        file.close();
+        QVERIFY(messages().isEmpty());
+
+        {
+            FullDisk full;
+            screen->chkReadAloud->click();
+        }
+        QVERIFY(screen->chkReadAloud->isChecked());
+        QCOMPARE(App().ReadAloud, qint16(1));
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("ReadAloud=1\r\n"));
     }
 
     void aPassMarkOffTheListIsWrittenAsTyped()
