@@ -101,12 +101,22 @@ void Grid::FitWordsInColumns(const QHash<int, QStringList> &alsoShown)
         for (const QString &text : alsoShown.value(c))
             need[c] = qMax(need[c], ColumnWidthFor(text));
     }
+    // The columns end inside the frame: the last one is not cut by its edge.
+    int excess = -(width() - 2 * frameWidth());
+    for (int c = 0; c < columnCount(); ++c)
+        excess += columnWidth(c);
+    auto mostToSpare = [&] {
+        int giver = -1;
+        for (int g = 0; g < columnCount(); ++g)
+            if (columnWidth(g) > need[g] && (giver < 0 || columnWidth(g) - need[g] > columnWidth(giver) - need[giver]))
+                giver = g;
+        return giver;
+    };
+    for (int giver = mostToSpare(); excess > 0 && giver >= 0; --excess, giver = mostToSpare())
+        setColumnWidth(giver, columnWidth(giver) - 1);
     for (int c = 0; c < columnCount(); ++c) {
         while (columnWidth(c) < need[c]) {
-            int giver = -1;
-            for (int g = 0; g < columnCount(); ++g)
-                if (columnWidth(g) > need[g] && (giver < 0 || columnWidth(g) - need[g] > columnWidth(giver) - need[giver]))
-                    giver = g;
+            const int giver = mostToSpare();
             if (giver < 0)
                 return;  // nothing left to spare
             setColumnWidth(giver, columnWidth(giver) - 1);

@@ -30,7 +30,7 @@ public:
     int LinesFor(const QString &text, int width, const QList<int> &breaks = {}) const;
     // Widens each column to the widest word of its cells (and of `alsoShown`,
     // texts it shows at other times), taking the room from the columns with
-    // the most to spare.
+    // the most to spare; the columns then end inside the frame.
     void FitWordsInColumns(const QHash<int, QStringList> &alsoShown = {});
     int Row() const { return row_; }
     int Col() const { return col_; }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QTableView>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -130,6 +131,15 @@ int WidestWord(const QString &text, const QList<int> &breaks, const QFont &font)
     for (const QString &word : Words(text, breaks))
         widest = qMax(widest, Advance(metrics, word));
     return widest;
+}
+
+int LineHeight(const QFont &font)
+{
+    QTextLayout layout(QStringLiteral("あ0"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return int(std::ceil(line.height()));
 }
 
 int WordLinesDelegate::TextMargin(const QWidget *view)

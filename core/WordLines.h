@@ -18,6 +18,9 @@ constexpr int ShownLengthRole = Qt::UserRole + 11; // int: the leading character
 QStringList Words(const QString &text, const QList<int> &breaks = {});
 // The lines the text is shown on in `width` pixels.
 QStringList WordLines(const QString &text, const QList<int> &breaks, const QFont &font, int width);
+// The pixels one line of text takes in height, as the text layout lays it
+// (a fallback face for kana may be taller than the font's own).
+int LineHeight(const QFont &font);
 // The width of the text's widest word (spaces at its end not counted).
 int WidestWord(const QString &text, const QList<int> &breaks, const QFont &font);
 

@@ -51,7 +51,7 @@ Fit Measure(const Grid &grid, const QList<MarkingRow> &rows, const QList<int> &w
         fit.lines << RowLines(grid, row, widths);
     const int gridLine = grid.showGrid() ? 1 : 0;
     for (int lines : fit.lines)
-        fit.height += lines * grid.fontMetrics().lineSpacing() + gridLine;
+        fit.height += lines * LineHeight(grid.font()) + gridLine;
     return fit;
 }
 
@@ -124,6 +124,6 @@ void FitMarkingGrid(Grid &grid, const QList<MarkingRow> &rows)
     // What is left over is shared out, so the rows fill the grid as they did.
     const int spare = std::max(0, height - fit.height);
     for (int r = 0; r < fit.lines.size(); ++r)
-        grid.setRowHeight(r, fit.lines[r] * grid.fontMetrics().lineSpacing() + (grid.showGrid() ? 1 : 0)
+        grid.setRowHeight(r, fit.lines[r] * LineHeight(grid.font()) + (grid.showGrid() ? 1 : 0)
                                  + spare / int(fit.lines.size()));
 }
