@@ -31,7 +31,10 @@ inline QStringList CutTexts(const QAbstractItemView *view, bool rowsInView = tru
             if (!index.data(Qt::DecorationRole).isNull())
                 room -= view->iconSize().width() + 2 * margin;
             // Each line measured as the item's text layout measures it to draw it.
-            const QStringList lines = WordLinesDelegate::ShownLines(view, index);
+            // Without the delegate, Qt draws the text's own lines.
+            const QStringList lines = qobject_cast<WordLinesDelegate *>(view->itemDelegate())
+                                          ? WordLinesDelegate::ShownLines(view, index)
+                                          : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
             double widest = 0, height = 0;
             for (const QString &line : lines) {
                 QTextLayout layout(line, view->font());
