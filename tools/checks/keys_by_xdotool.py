@@ -97,9 +97,13 @@ def main():
                 for name in ["9", "BackSpace", *digits]:
                     key(name, delay=FAST)
                 shown = answer_label_shows(app, str(count), 0.3)
-                print(f"problem 1: 9, BackSpace, {count} typed {FAST * 1000:.0f} ms apart; "
-                      f"{'shown' if shown else 'NOT shown'} {time.time() - t0:.2f} s after the first key")
-                status = status or (0 if shown else 1)
+                at = time.time() - t0
+                time.sleep(1.0)  # every clip has ended: nothing held back may come now
+                still = answer_label_shows(app, str(count), 0.05)
+                print(f"problem 1: 9, BackSpace, {count} typed {FAST * 1000:.0f} ms apart inside the 0.58 s clip of 9; "
+                      f"{'shown' if shown else 'NOT shown'} {at:.2f} s after the first key, "
+                      f"{'unchanged' if still else 'CHANGED'} 1 s later")
+                status = status or (0 if shown and still else 1)
             else:
                 key("9")
                 key("BackSpace")
