@@ -6,9 +6,16 @@
 #include <QTableView>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// A line break of the text itself (the item view shows "\n" as U+2028).
+bool IsLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator;
+}
 
 bool IsOpeningBracket(QChar c)
 {
@@ -79,7 +86,7 @@ QStringList Words(const QString &text, const QList<int> &breaks)
             const QChar c = text.at(i);
             if (word && ((!c.isSpace() && IsBreakAfter(text.at(i - 1))) || IsOpeningBracket(c)))
                 cut(i);
-            if (c == QLatin1Char('\n'))
+            if (IsLineBreak(c))
                 cut(i + 1);
             word = word || !c.isSpace();
         }
@@ -109,7 +116,7 @@ QStringList WordLines(const QString &text, const QList<int> &breaks, const QFont
         }
     };
     for (const QString &word : Words(text, breaks)) {
-        if (word.endsWith(QLatin1Char('\n'))) {
+        if (!word.isEmpty() && IsLineBreak(word.back())) {
             lines << TrimmedEnd(line + word);
             line.clear();
         } else if (Advance(metrics, word) > width) {
@@ -166,6 +173,7 @@ void WordLinesDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
     const QStringList lines = WordLines(ShownText(index, option->text), BreaksOf(index), option->font,
                                         TextWidth(view, index, itemWidth));
     // A text whose own lines fit is drawn as it always was.
-    if (lines.size() != option->text.count(QLatin1Char('\n')) + 1 || index.data(ShownLengthRole).isValid())
+    if (lines.size() != std::count_if(option->text.begin(), option->text.end(), IsLineBreak) + 1
+        || index.data(ShownLengthRole).isValid())
         option->text = lines.join(QChar::LineSeparator);
 }
