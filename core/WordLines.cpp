@@ -159,7 +159,10 @@ QStringList WordLinesDelegate::ShownLines(const QAbstractItemView *view, const Q
     QFont font = view->font();
     if (const QVariant own = index.data(Qt::FontRole); own.isValid())
         font = own.value<QFont>();
-    return WordLines(ShownText(index, index.data(Qt::DisplayRole).toString()), BreaksOf(index), font,
+    // The text as the view hands it to the delegate.
+    QString text = index.data(Qt::DisplayRole).toString();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return WordLines(ShownText(index, text), BreaksOf(index), font,
                      TextWidth(view, index, ItemWidth(view, index)));
 }
 

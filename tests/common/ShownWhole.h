@@ -32,7 +32,7 @@ inline QStringList CutTexts(const QAbstractItemView *view, bool rowsInView = tru
                 room -= view->iconSize().width() + 2 * margin;
             // Each line measured as the item's text layout measures it to draw it.
             // Without the delegate, Qt draws the text's own lines.
-            const QStringList lines = qobject_cast<WordLinesDelegate *>(view->itemDelegate())
+            const QStringList lines = dynamic_cast<WordLinesDelegate *>(view->itemDelegate())
                                           ? WordLinesDelegate::ShownLines(view, index)
                                           : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
             double widest = 0, height = 0;

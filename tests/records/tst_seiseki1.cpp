@@ -136,6 +136,12 @@ private slots:
         QVERIFY(g->columnWidth(5) > int(w * 0.06) / 15);
         for (int c = 0; c < 8; ++c)
             QVERIFY2(BreaksBetweenWords(g, 0, c), qPrintable(LinesOf(g, 0, c).join('|')));
+        App().PlayerCount = 1;
+        App().Players[1] = Player(u"はなこ      ", 0, 7, 0, 0, 0, 0);
+        screen = new frmSeiseki1();
+        g = screen->msgSeiseki;
+        // A place on two lines keeps the indent of both.
+        QCOMPARE(LinesOf(g, 1, 3), (QStringList{"      ゆうえんちへいく", "      とちゅう"}));
         QVERIFY2(CutTexts(g).isEmpty(), qPrintable(CutTexts(g).join(QLatin1Char('\n'))));
         for (int r = 0; r < 6; ++r)
             QCOMPARE(g->rowHeight(r), qRound(g->HeightTwips() / 6.0) / 15);
