@@ -1,6 +1,7 @@
 #include "core/Grid.h"
 
 #include "core/Layout.h"
+#include "core/WordLines.h"
 
 #include <QHeaderView>
 
@@ -14,6 +15,7 @@ Grid::Grid(int rows, int cols, QWidget *parent) : QTableWidget(rows, cols, paren
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(24, 24));
+    setItemDelegate(new WordLinesDelegate(this));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             if (r == 0 || c == 0)
@@ -52,7 +54,76 @@ QTableWidgetItem *Grid::ItemAt(int row, int col)
     return it;
 }
 
-void Grid::SetCellText(const QString &text) { ItemAt(row_, col_)->setText(text); }
+void Grid::SetCellText(const QString &text)
+{
+    QTableWidgetItem *it = ItemAt(row_, col_);
+    it->setText(text);
+    it->setData(WordBreaksRole, QVariant());
+}
+
+void Grid::SetCellWords(const QStringList &words)
+{
+    QList<int> breaks;
+    int at = 0;
+    for (const QString &word : words)
+        breaks << (at += int(word.size()));
+    breaks.removeLast();
+    QTableWidgetItem *it = ItemAt(row_, col_);
+    it->setText(words.join(QString()));
+    it->setData(WordBreaksRole, QVariant::fromValue(breaks));
+}
+
+int Grid::ColumnWidthFor(const QString &text, const QList<int> &breaks) const
+{
+    return WidestWord(text, breaks, font()) + 2 * WordLinesDelegate::TextMargin(this) + (showGrid() ? 1 : 0);
+}
+
+int Grid::LinesFor(const QString &text, int width, const QList<int> &breaks) const
+{
+    const int textWidth = width - 2 * WordLinesDelegate::TextMargin(this) - (showGrid() ? 1 : 0);
+    return int(WordLines(text, breaks, font(), textWidth).size());
+}
+
+void Grid::FitWordsInColumns(const QHash<int, QStringList> &alsoShown)
+{
+    const int margin = WordLinesDelegate::TextMargin(this);
+    QList<int> need(columnCount(), 0);
+    for (int c = 0; c < columnCount(); ++c) {
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem *it = item(r, c);
+            if (!it || it->text().isEmpty())
+                continue;
+            int width = ColumnWidthFor(it->text(), it->data(WordBreaksRole).value<QList<int>>());
+            if (!it->icon().isNull())
+                width += iconSize().width() + 2 * margin;
+            need[c] = qMax(need[c], width);
+        }
+        for (const QString &text : alsoShown.value(c))
+            need[c] = qMax(need[c], ColumnWidthFor(text));
+    }
+    // The columns end inside the frame: the last one is not cut by its edge.
+    int excess = -(width() - 2 * frameWidth());
+    for (int c = 0; c < columnCount(); ++c)
+        excess += columnWidth(c);
+    auto mostToSpare = [&] {
+        int giver = -1;
+        for (int g = 0; g < columnCount(); ++g)
+            if (columnWidth(g) > need[g] && (giver < 0 || columnWidth(g) - need[g] > columnWidth(giver) - need[giver]))
+                giver = g;
+        return giver;
+    };
+    for (int giver = mostToSpare(); excess > 0 && giver >= 0; --excess, giver = mostToSpare())
+        setColumnWidth(giver, columnWidth(giver) - 1);
+    for (int c = 0; c < columnCount(); ++c) {
+        while (columnWidth(c) < need[c]) {
+            const int giver = mostToSpare();
+            if (giver < 0)
+                return;  // nothing left to spare
+            setColumnWidth(giver, columnWidth(giver) - 1);
+            setColumnWidth(c, columnWidth(c) + 1);
+        }
+    }
+}
 
 QString Grid::CellText(int row, int col) const
 {

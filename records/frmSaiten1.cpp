@@ -10,6 +10,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/Waits.h"
+#include "records/MarkingGridFit.h"
 #include "study/Kinds.h"
 #include "study/StudySet.h"
 
@@ -135,21 +136,33 @@ void frmSaiten1::Load()
         msgSaiten->SetRowHeight(r, row);
     msgSaiten->SetRowHeight(0, int(h * 0.98) - 10 * row);
 
-    const QStringList headers = {QStringLiteral("No"), QStringLiteral("もんだい"), QStringLiteral("ただしいこたえ"),
-                                 QStringLiteral("きみのこたえ"), QStringLiteral("○×")};
+    // Each header in its words: a narrow column breaks it between them.
+    const QStringList headers[5] = {{QStringLiteral("No")},
+                                    {QStringLiteral("もんだい")},
+                                    {QStringLiteral("ただしい"), QStringLiteral("こたえ")},
+                                    {QStringLiteral("きみの"), QStringLiteral("こたえ")},
+                                    {QStringLiteral("○×")}};
     for (int c = 0; c < 5; ++c) {
         msgSaiten->SetCell(0, c);
-        msgSaiten->SetCellText(headers[c]);
+        msgSaiten->SetCellWords(headers[c]);
     }
+    QList<MarkingRow> shown;
     for (int i = 1; i <= 10; ++i) {
         msgSaiten->SetCell(i, 0);
         msgSaiten->SetCellText(QString::number(i));
         msgSaiten->SetCell(i, 1);
         msgSaiten->SetCellText(QLatin1Char(' ') + set.problem(i).question);
-        // A long story does not fit its column; a parent can read it whole here.
         if (QTableWidgetItem *cell = msgSaiten->item(i, 1))
             cell->setToolTip(set.problem(i).question);
+        shown << MarkingRow{QLatin1Char(' ') + set.problem(i).question, {}, {}};
+        if (i <= set.answered()) {
+            const Problem &problem = set.problem(i);
+            shown.last().correct = AnswerColumn(problem.correct(1), problem.correct(2), problem.kind);
+            shown.last().given = AnswerColumn(set.given(i).part(1), set.given(i).part(2), problem.kind);
+        }
     }
+    // The grid is fitted to what it will show once every answer is marked.
+    FitMarkingGrid(*msgSaiten, shown);
     cmdSaiten->setEnabled(true);
     cmdSaiten->show();
 

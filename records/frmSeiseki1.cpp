@@ -106,16 +106,23 @@ void frmSeiseki1::Load()
     for (int r = 0; r < 6; ++r)
         msgSeiseki->SetRowHeight(r, rowHeight);
 
-    const QString headers[8] = {QStringLiteral("なまえ"), QStringLiteral("しゅうかいすう"), QStringLiteral("ﾚﾍﾞﾙ"),
-                                QStringLiteral("げんざいち"), QStringLiteral("しけんかいすう"), QStringLiteral("ごうかく"),
-                                QStringLiteral("れんしゅうかいすう"), QStringLiteral("ごうかく")};
+    // Each header in its words: a narrow column breaks it between them.
+    const QStringList headers[8] = {{QStringLiteral("なまえ")},
+                                    {QStringLiteral("しゅう"), QStringLiteral("かいすう")},
+                                    {QStringLiteral("ﾚﾍﾞﾙ")},
+                                    {QStringLiteral("げんざいち")},
+                                    {QStringLiteral("しけん"), QStringLiteral("かいすう")},
+                                    {QStringLiteral("ごうかく")},
+                                    {QStringLiteral("れんしゅう"), QStringLiteral("かいすう")},
+                                    {QStringLiteral("ごうかく")}};
     for (int c = 0; c < 8; ++c) {
         msgSeiseki->SetCell(0, c);
-        msgSeiseki->SetCellText(headers[c]);
+        msgSeiseki->SetCellWords(headers[c]);
         msgSeiseki->SetRangeAlignment(Qt::AlignHCenter);
     }
     for (int i = 1; i <= qMin<int>(App().PlayerCount, 5); ++i)
         FillRow(i);
+    msgSeiseki->FitWordsInColumns();
     msgSeiseki->SetRedraw(true);
 }
 

@@ -90,14 +90,30 @@ void frmSeiseki2::Load()
     const int rowHeight = int(std::lround(msgSeiseki->HeightTwips() / 11.0));
     for (int r = 0; r < 11; ++r)
         msgSeiseki->SetRowHeight(r, rowHeight);
-    const QString headers[8] = {QStringLiteral("No"), QStringLiteral("もんだいのしゅるい"), QStringLiteral("ﾚﾍﾞﾙ"),
-                                QStringLiteral("モード"), QStringLiteral("べんきょうしたひ"), QStringLiteral("てんすう"),
-                                QStringLiteral("じかん"), QStringLiteral("○×")};
+    // Each header in its words: a narrow column breaks it between them.
+    const QStringList headers[8] = {{QStringLiteral("No")},
+                                    {QStringLiteral("もんだいの"), QStringLiteral("しゅるい")},
+                                    {QStringLiteral("ﾚﾍﾞﾙ")},
+                                    {QStringLiteral("モード")},
+                                    {QStringLiteral("べんきょう"), QStringLiteral("した"), QStringLiteral("ひ")},
+                                    {QStringLiteral("てんすう")},
+                                    {QStringLiteral("じかん")},
+                                    {QStringLiteral("○×")}};
     for (int c = 0; c < 8; ++c) {
         msgSeiseki->SetCell(0, c);
-        msgSeiseki->SetCellText(headers[c]);
+        msgSeiseki->SetCellWords(headers[c]);
         msgSeiseki->SetRangeAlignment(Qt::AlignHCenter);
     }
+    // The columns fit every word any page shows.
+    QStringList titles;
+    for (int kind = 1; kind <= KindCount; ++kind)
+        titles << KindTitle(kind);
+    titles << QStringLiteral("（こわれた きろく）");
+    msgSeiseki->FitWordsInColumns({{1, titles},
+                                   {3, {QStringLiteral("しけん"), QStringLiteral("れんしゅう")}},
+                                   {4, {QStringLiteral("20260101")}},
+                                   {5, {QStringLiteral("100")}},
+                                   {6, {QStringLiteral("00:00")}}});
 
     HistoryEnded = false;
     RecordsRead = 0;

@@ -10,6 +10,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/Waits.h"
+#include "core/WordLines.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -27,9 +28,12 @@ void frmSettei::BuildOrderPanel()
     lstOrder->setAccessibleName(QStringLiteral("出題順"));
     SetMark(lstOrder, "1");
     lstOrder->setFont(QFont(DesignFace, 10));
-    // The kind number at the end of each entry is for the program, not the eye.
+    // The kind number at the end of each entry is for the program, not the eye:
+    // only the title is shown, whole, a long one on two lines.
     lstOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstOrder->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // 25 entries never fit; the lines fit beside it
     lstOrder->setTextElideMode(Qt::ElideNone);
+    lstOrder->setItemDelegate(new WordLinesDelegate(lstOrder));
     PlaceTwips(lstOrder, 3120, 1380, 5160, 4680);
     cmdUp = MakeButton(this, QStringLiteral("cmdUp"), QStringLiteral("▲"), 8460, 2520, 540, 540, 12);
     cmdDown = MakeButton(this, QStringLiteral("cmdDown"), QStringLiteral("▼"), 8460, 3240, 540, 540, 12);
@@ -46,8 +50,11 @@ void frmSettei::BuildOrderPanel()
 void frmSettei::LoadOrderPanel()
 {
     const AppState &app = App();
-    for (int i = 1; i <= 25; ++i)
-        lstOrder->addItem(OrderEntry(app.KindOrder[i].Kind));
+    for (int i = 1; i <= 25; ++i) {
+        const int kind = app.KindOrder[i].Kind;
+        auto *entry = new QListWidgetItem(OrderEntry(kind), lstOrder);
+        entry->setData(ShownLengthRole, int(KindTitle(kind).trimmed().size()));
+    }
     FarthestPosition = 0;
     for (int i = 1; i <= app.PlayerCount; ++i)
         FarthestPosition = std::max(FarthestPosition, app.Players[i].Position);

@@ -7,6 +7,7 @@
 #include "core/Grid.h"
 #include "records/frmSaiten1.h"
 #include "tests/common/FullDisk.h"
+#include "tests/common/ShownWhole.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
@@ -97,6 +98,54 @@ private slots:
         QVERIFY(!s->Timer1->isActive());
         QVERIFY(s->windowFlags() & Qt::CustomizeWindowHint);
         QVERIFY(!(s->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)));
+    }
+
+    // The longest runs of numbers and the longest story, marked: nothing cut,
+    // the headers broken between their words.
+    void everyTextIsShownWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("kind 17") << 17 << QStringLiteral("20 から １つずつ 14 までじゅんばんにならべましょう")
+                                 << QStringLiteral("20 19 18 17 16 15 14");
+        QTest::newRow("kind 25") << 25 << QStringLiteral("94 から １つずつ 100 までじゅんばんにならべましょう")
+                                 << QStringLiteral("94 95 96 97 98 99 100");
+        QTest::newRow("kind 22") << 22
+                                 << QStringLiteral("バナナ を 5ほん もっていました。5ほんもらい、そのなかから8ぽんひとに"
+                                                   "あげるとぜんぶでなんぼんになりますか？")
+                                 << QStringLiteral("15-5+6=16");
+    }
+    void everyTextIsShownWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        MarkingFixture f;
+        FillSet(10, {}, kind);
+        for (int n = 1; n <= 10; ++n) {
+            CurrentSet().problem(n).question = question;
+            CurrentSet().problem(n).correct(1) = answer;
+            CurrentSet().given(n).part(1) = answer;
+        }
+        frmSaiten1 *s = f.open();
+        f.mark(10);
+        QCOMPARE(s->msgSaiten->CellText(10, 3), answer);
+        QVERIFY2(CutTexts(s->msgSaiten).isEmpty(), qPrintable(CutTexts(s->msgSaiten).join(QLatin1Char('\n'))));
+        for (int c = 0; c < 5; ++c)
+            QVERIFY2(BreaksBetweenWords(s->msgSaiten, 0, c), qPrintable(LinesOf(s->msgSaiten, 0, c).join('|')));
+    }
+
+    // A set whose texts fit keeps the grid as it was designed.
+    void shortTextsKeepTheDesignedGrid()
+    {
+        MarkingFixture f;
+        FillSet(10);
+        frmSaiten1 *s = f.open();
+        const int w = s->msgSaiten->WidthTwips();
+        QCOMPARE(s->msgSaiten->columnWidth(2), int(w * 0.19) / 15);
+        QCOMPARE(s->msgSaiten->rowHeight(1), s->msgSaiten->HeightTwips() / 11 / 15);
+        QVERIFY2(CutTexts(s->msgSaiten).isEmpty(), qPrintable(CutTexts(s->msgSaiten).join(QLatin1Char('\n'))));
     }
 
     void timeOutAfterSixAnsweredMarksSix()

@@ -4,6 +4,7 @@
 #include "core/Grid.h"
 #include "records/frmSeiseki1.h"
 #include "tests/common/ShownScreens.h"
+#include "tests/common/ShownWhole.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
@@ -108,10 +109,27 @@ private slots:
         Grid *g = screen->msgSeiseki;
         const int w = g->WidthTwips();
         const double shares[8] = {0.15, 0.1, 0.06, 0, 0.1, 0.06, 0.12, 0.06};
+        // The shares, and the place column the rest; a column too narrow for
+        // a word of its header ("ごうかく") takes room from those that spare it,
+        // and the last one ends inside the frame.
+        int designed = (w - int(w * 0.66)) / 15, total = g->columnWidth(3);
+        for (int c = 0; c < 8; ++c) {
+            if (c != 3) {
+                designed += int(w * shares[c]) / 15;
+                total += g->columnWidth(c);
+            }
+        }
+        QCOMPARE(total, qMin(designed, g->width() - 2 * g->frameWidth()));
+        QVERIFY(g->columnWidth(5) > int(w * 0.06) / 15);
         for (int c = 0; c < 8; ++c)
-            if (c != 3)
-                QCOMPARE(g->columnWidth(c), int(w * shares[c]) / 15);
-        QCOMPARE(g->columnWidth(3), (w - int(w * 0.66)) / 15);
+            QVERIFY2(BreaksBetweenWords(g, 0, c), qPrintable(LinesOf(g, 0, c).join('|')));
+        App().PlayerCount = 1;
+        App().Players[1] = Player(u"はなこ      ", 0, 7, 0, 0, 0, 0);
+        screen = new frmSeiseki1();
+        g = screen->msgSeiseki;
+        // A place on two lines keeps the indent of both.
+        QCOMPARE(LinesOf(g, 1, 3), (QStringList{"      ゆうえんちへいく", "      とちゅう"}));
+        QVERIFY2(CutTexts(g).isEmpty(), qPrintable(CutTexts(g).join(QLatin1Char('\n'))));
         for (int r = 0; r < 6; ++r)
             QCOMPARE(g->rowHeight(r), qRound(g->HeightTwips() / 6.0) / 15);
     }

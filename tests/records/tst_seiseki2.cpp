@@ -6,6 +6,7 @@
 #include "core/Grid.h"
 #include "core/Module1.h"
 #include "records/frmSeiseki2.h"
+#include "tests/common/ShownWhole.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QLabel>
@@ -123,9 +124,21 @@ private slots:
                                      QStringLiteral("じかん"), QStringLiteral("○×")};
         for (int c = 0; c < 8; ++c)
             QCOMPARE(screen.msgSeiseki->CellText(0, c), headers[c]);
+        // The title column gives the room the words of the narrow ones need.
         const int w = screen.msgSeiseki->WidthTwips();
-        QCOMPARE(screen.msgSeiseki->columnWidth(1), (w - int(w * 0.44)) / 15);
-        QCOMPARE(screen.msgSeiseki->columnWidth(4), int(w * 0.09) / 15);
+        QVERIFY(screen.msgSeiseki->columnWidth(1) < (w - int(w * 0.44)) / 15);
+        QVERIFY(screen.msgSeiseki->columnWidth(4) > int(w * 0.09) / 15);
+    }
+
+    // The headers break between their words, every cell of a page shows whole.
+    void headersBreakBetweenWordsAndNothingIsCut()
+    {
+        frmSeiseki2 screen;
+        screen.show();
+        QCOMPARE(LinesOf(screen.msgSeiseki, 0, 4), (QStringList{"べんきょう", "したひ"}));
+        for (int c = 0; c < 8; ++c)
+            QVERIFY2(BreaksBetweenWords(screen.msgSeiseki, 0, c), qPrintable(LinesOf(screen.msgSeiseki, 0, c).join('|')));
+        QVERIFY2(CutTexts(screen.msgSeiseki).isEmpty(), qPrintable(CutTexts(screen.msgSeiseki).join(QLatin1Char('\n'))));
     }
 
     void noHistoryShowsHeadersOnly()

@@ -6,6 +6,7 @@
 #include "core/DataFiles.h"
 #include "core/Module1.h"
 #include "settings/frmSettei.h"
+#include "tests/common/ShownWhole.h"
 #include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -270,6 +271,18 @@ private slots:
         QTest::mouseClick(screen->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(box->text(), after);
         QVERIFY(env->messages->calls.isEmpty());
+    }
+
+    // Every title is shown whole (a long one on two lines), the kind number not at all.
+    void everyTitleIsShownWhole()
+    {
+        open();
+        screen->optSettei[2]->click();
+        QVERIFY2(CutTexts(screen->lstOrder, false).isEmpty(), qPrintable(CutTexts(screen->lstOrder, false).join(QLatin1Char('\n'))));
+        for (int i = 0; i < 25; ++i)
+            QCOMPARE(LinesOf(screen->lstOrder, i, 0).join(QString()), KindTitle(i + 1).trimmed());
+        QCOMPARE(LinesOf(screen->lstOrder, 24, 0),
+                 (QStringList{"かずのじゅんばん７", "(じゅんばんにならべる：２１～１００)"}));
     }
 
     void orderMoves_data()

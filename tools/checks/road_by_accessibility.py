@@ -115,6 +115,26 @@ def make_program(build, limit_and_timing, installed=False, without=()):
     return work, prog, env, command
 
 
+def print_files(prog):
+    """The history of the first player and the players file, record by record."""
+    for name in ["Kiroku10.dat", "Player1.dat"]:
+        path = f"{prog}/{name}"
+        data = open(path, "rb").read() if os.path.exists(path) else b""
+        print(name, len(data), "bytes")
+        if name.startswith("Kiroku"):
+            for i in range(0, len(data) - 29, 30):
+                mode, kind = struct.unpack_from("<2h", data, i)
+                count, answered, correct, secs, passed = struct.unpack_from("<5h", data, i + 20)
+                print(f"  mode {mode} kind {kind} answered {answered} correct {correct} "
+                      f"seconds {secs} passed {passed}")
+        else:
+            for i in range(0, len(data) - 27, 28):
+                laps, pos = struct.unpack_from("<2h", data, i + 2)
+                tallies = struct.unpack_from("<4h", data, i + 20)
+                print(f"  laps {laps} position {pos} practice {tallies[0]}/{tallies[1]} "
+                      f"tests {tallies[2]}/{tallies[3]}")
+
+
 def main():
     args = sys.argv[1:]
     build = next((a for a in args if not a.startswith("--") and not a.isdigit()), "build")
@@ -205,22 +225,7 @@ def main():
     finally:
         if program.poll() is None:
             program.kill()
-        for name in ["Kiroku10.dat", "Player1.dat"]:
-            path = f"{prog}/{name}"
-            data = open(path, "rb").read() if os.path.exists(path) else b""
-            print(name, len(data), "bytes")
-            if name.startswith("Kiroku"):
-                for i in range(0, len(data) - 29, 30):
-                    mode, kind = struct.unpack_from("<2h", data, i)
-                    count, answered, correct, secs, passed = struct.unpack_from("<5h", data, i + 20)
-                    print(f"  mode {mode} kind {kind} answered {answered} correct {correct} "
-                          f"seconds {secs} passed {passed}")
-            else:
-                for i in range(0, len(data) - 27, 28):
-                    laps, pos = struct.unpack_from("<2h", data, i + 2)
-                    tallies = struct.unpack_from("<4h", data, i + 20)
-                    print(f"  laps {laps} position {pos} practice {tallies[0]}/{tallies[1]} "
-                          f"tests {tallies[2]}/{tallies[3]}")
+        print_files(prog)
         if spoil == "read-only":
             os.chmod(prog, 0o755)
         shutil.rmtree(work)

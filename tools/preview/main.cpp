@@ -7,6 +7,7 @@
 // temporary directory, never in the program's own files.
 // Run it with QT_QPA_PLATFORM=offscreen; --scale 2 gives the screen as the program
 // draws it at 2× (the PNG then has twice the pixels).
+#include "study/Kinds.h"
 #include "study/StudySet.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
@@ -39,6 +40,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,17 +171,34 @@ void SampleProgress(const QString &dir, int sets)
 }
 
 // A finished set of ten for the marking screen: three answers wrong, time up after eight.
-void SampleSet()
+// Without a kind, made-up stories; with one, the kind's own problems, the
+// wrong answers of the same length.
+void SampleSet(int kind)
 {
     AppState &app = App();
     app.CurrentMode = 1;
     app.CurrentPassMark = 60;
     StudySet &set = CurrentSet();
-    set.begin(18, app.CurrentMode, app.CurrentPassMark);
+    set.begin(kind ? kind : 18, app.CurrentMode, app.CurrentPassMark);
     set.setElapsedSeconds(437);
     set.setAnswered(8);
+    Draws previous{};
     for (int n = 1; n <= 10; ++n) {
         Problem &p = set.problem(n);
+        if (kind) {
+            const Drawn drawn = *DrawProblem(kind, n, previous, Services::random());
+            p = drawn.problem;
+            previous = drawn.draws;
+            if (n <= set.answered()) {
+                for (int part : {1, 2}) {
+                    QString answer = p.correct(part);
+                    if (n % 4 == 2)
+                        std::reverse(answer.begin(), answer.end());
+                    set.given(n).part(part) = answer;
+                }
+            }
+            continue;
+        }
         p.kind = 18;
         p.question = QStringLiteral("りんごが %1こ あります。%2こ もらいました。").arg(n).arg(n % 3 + 1);
         p.correct(1) = QStringLiteral("%1+%2=%3").arg(n).arg(n % 3 + 1).arg(n + n % 3 + 1);
@@ -195,7 +215,7 @@ int main(int argc, char *argv[])
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
     args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph or worksheet (the settings' print dialog)", "name", "menu"},
-                     {"kind", "problem kind", "K", "1"},
+                     {"kind", "mondai: problem kind; saiten: a set of this kind (else made-up stories)", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
                      {"names", "player names, comma-separated", "names", "ゆき,たろう,はなこ"},
@@ -264,7 +284,7 @@ int main(int argc, char *argv[])
         screen = new frmGraph();
         screen->show();
     } else if (which == QLatin1String("saiten")) {
-        SampleSet();
+        SampleSet(args.isSet("kind") ? args.value("kind").toInt() : 0);
         auto *marking = new frmSaiten1();
         marking->show();
         if (args.value("ticks").toInt() > 0)  // 0: the screen as it opens, button and all
