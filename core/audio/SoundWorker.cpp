@@ -14,8 +14,10 @@ namespace {
 // The stream holds this much ahead of the speaker (its buffer is twice as
 // long, so a write is never refused): the delay before a new clip is heard,
 // and the margin against a late feeding tick. A machine too busy for it (the
-// stream ran dry) gets a longer one, opened anew in the next silence.
-constexpr int QueuedMs = 20;
+// stream ran dry) gets a longer one, opened anew in the next silence. 20 ms
+// ran dry on a quiet 2-core machine in 3 runs of 4 (a 0.2 s gap in a mark);
+// 50 ms never did in 6, and 45 ms to a sound is still heard as "at once".
+constexpr int QueuedMs = 50;
 constexpr int QueuedMostMs = 200;
 constexpr int QueuedStepMs = 20;
 constexpr int FeedEveryMs = 5;
