@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -64,10 +65,12 @@ int main(int argc, char *argv[])
     // Before the first window and the island's decoding, which take the pixel ratio it sets.
     ScaleWindowsForStart();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
-    Voice::start();  // on its own thread: the problem screen asks whether it speaks
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
+    // The voice starts on its own thread once the menu is up: the menu does not
+    // speak, and its start-up should not share the cores with the first window.
+    QTimer::singleShot(0, &Voice::start);
     // The system may stop the program while the start's message is still open,
     // before the event loop runs: quitting then would be lost on it.
     if (App().ProgramEnding)

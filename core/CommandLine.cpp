@@ -150,18 +150,17 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         return Stop(2);
     }
     if (parser.isSet(exportCsv)) {
-        bool number = false;
-        const int player = parser.value(exportCsv).toInt(&number);
+        const auto player = WholeNumber(parser.value(exportCsv), 1, 5);
         if (!parser.isSet(outFile) || parser.value(outFile).isEmpty()) {
             *err = QStringLiteral("%1: --export-csv and --out go together (%1 --help)\n").arg(name);
             return Stop(2);
         }
-        if (!number || player < 1 || player > 5) {
+        if (!player) {
             *err = QStringLiteral("%1: player number '%2' is not 1 to 5 (%1 --help)\n").arg(name, parser.value(exportCsv));
             return Stop(2);
         }
         CommandLineOutcome exportOnly = Stop(0);
-        exportOnly.exportPlayer = player;
+        exportOnly.exportPlayer = int(*player);
         exportOnly.outFile = parser.value(outFile);
         return exportOnly;
     }
