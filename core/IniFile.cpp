@@ -73,28 +73,39 @@ QByteArray Unquote(QByteArray v)
 
 }  // namespace
 
+ProfileSection ReadProfileSection(const QString &path, const QString &section)
+{
+    ProfileSection result;
+    QByteArray eol;
+    bool inSection = false;
+    for (const QByteArray &line : ReadLines(path, &eol, &result.readable)) {
+        QByteArray name, k, v;
+        if (IsSection(line, &name))
+            inSection = SameName(name, section);
+        else if (inSection && SplitKey(line, &k, &v))
+            result.keys.append({FromCp932(k), FromCp932(Unquote(v)).left(ValueLimit)});
+    }
+    return result;
+}
+
+QString ProfileSection::value(const QString &key, const QString &fallback) const
+{
+    const QString wanted = key.trimmed();
+    for (const auto &[name, text] : keys)
+        if (QString::compare(name, wanted, Qt::CaseInsensitive) == 0)
+            return text;
+    return fallback.left(ValueLimit);
+}
+
 QString ReadProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &fallback)
 {
-    QByteArray eol;
-    bool inSection = false;
-    for (const QByteArray &line : ReadLines(path, &eol)) {
-        QByteArray name, k, v;
-        if (IsSection(line, &name)) {
-            inSection = SameName(name, section);
-        } else if (inSection && SplitKey(line, &k, &v) && SameName(k, key)) {
-            return FromCp932(Unquote(v)).left(ValueLimit);
-        }
-    }
-    return fallback.left(ValueLimit);
+    return ReadProfileSection(path, section).value(key, fallback);
 }
 
 bool ProfileFileReadable(const QString &path)
 {
-    QByteArray eol;
-    bool readable = false;
-    ReadLines(path, &eol, &readable);
-    return readable;
+    return ReadProfileSection(path, QString()).readable;
 }
 
 bool WriteProfileString(const QString &path, const QString &section, const QString &key,

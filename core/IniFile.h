@@ -8,6 +8,14 @@
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key,
                           const QString &fallback);
+// The keys of one section as read, for a reader of several: one read and one
+// parse of the file in place of one per key, with ReadProfileString's rules.
+struct ProfileSection {
+    QList<QPair<QString, QString>> keys;  // in file order; the first of a name wins
+    bool readable = true;                 // false when the file is there but cannot be read whole
+    QString value(const QString &key, const QString &fallback) const;
+};
+ProfileSection ReadProfileSection(const QString &path, const QString &section);
 // False when the file is there but cannot be read whole (a missing one is fine).
 bool ProfileFileReadable(const QString &path);
 // Returns false when the file could not be written, or exists but could not

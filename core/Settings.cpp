@@ -53,28 +53,34 @@ QString MakeVersionText(int major, int minor, int revision)
 
 // A value that is no number or lies outside its range takes the key's default,
 // so one bad line never leaves a time limit or pass mark of 0 behind it.
-qint16 ReadRanged(Setting setting)
+static qint16 RangedValue(const ProfileSection &values, Setting setting)
 {
     const SettingRange &range = RangeOf(setting);
     const qint16 fallback = qint16(range.fallback);
     qint16 value = 0;
-    if (!ReadNumber(ReadSetting(QString::fromLatin1(range.key), QString::number(fallback)), &value))
+    if (!ReadNumber(values.value(QString::fromLatin1(range.key), QString::number(fallback)), &value))
         return fallback;
     return range.Holds(value) ? value : fallback;
+}
+
+qint16 ReadRanged(Setting setting)
+{
+    return RangedValue(ReadProfileSection(SettingsFilePath(), SettingsSection), setting);
 }
 
 void LoadSettings()
 {
     AppState &app = App();
-    if (!ProfileFileReadable(SettingsFilePath()))
+    const ProfileSection values = ReadProfileSection(SettingsFilePath(), SettingsSection);
+    if (!values.readable)
         app.StartNotes.append(QStringLiteral("設定ファイル（MOREPO.DAT）を読み込めませんでした。"
                                              "今回は既定値で動きます。このファイルは書き換えません。"));
     app.VersionText = MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH);
-    app.DebugMode = ReadRanged(Setting::Debug);
-    app.LimitTime = ReadRanged(Setting::LimitTime);
-    app.PassMark = ReadRanged(Setting::PassMark);
-    app.AlarmTime = ReadRanged(Setting::AlarmTime);
-    app.AnswerTiming = ReadRanged(Setting::AnswerTiming);
-    app.Scale = ReadRanged(Setting::Scale);
-    app.ReadAloud = ReadRanged(Setting::ReadAloud);
+    app.DebugMode = RangedValue(values, Setting::Debug);
+    app.LimitTime = RangedValue(values, Setting::LimitTime);
+    app.PassMark = RangedValue(values, Setting::PassMark);
+    app.AlarmTime = RangedValue(values, Setting::AlarmTime);
+    app.AnswerTiming = RangedValue(values, Setting::AnswerTiming);
+    app.Scale = RangedValue(values, Setting::Scale);
+    app.ReadAloud = RangedValue(values, Setting::ReadAloud);
 }

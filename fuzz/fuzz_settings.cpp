@@ -23,10 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                    {QStringLiteral("ChallengeMark1"), QStringLiteral("90")},
                                                    {QStringLiteral("AlarmTime"), QStringLiteral("45")},
                                                    {QStringLiteral("AnswerTiming"), QStringLiteral(" 3")}};
+    // Read back as the next start reads it: one parse for every key.
     if (WriteSettings(values)) {
-        for (const auto &[key, value] : values)
-            if (ReadSetting(key, QString()) != value.trimmed())
-                std::abort();
+        LoadSettings();
+        if (app.LimitTime != 17 || app.PassMark != 90 || app.AlarmTime != 45 || app.AnswerTiming != 3
+            || ReadSetting(QStringLiteral("AnswerTiming"), QString()) != QLatin1String("3"))
+            std::abort();
     }
     return 0;
 }

@@ -39,6 +39,9 @@ private slots:
                                                       << QList<int>{0, 12, 60, 14, 3};
         QTest::newRow("other section ignored") << QByteArray("[Other]\nLimitTime=5\n[Morepo1]\nAlarmTime=5\n")
                                                << QList<int>{0, 20, 60, 5, 2};
+        // The section may come again: its keys count, and the first of a name wins.
+        QTest::newRow("section twice") << QByteArray("[Morepo1]\nLimitTime=7\n[Other]\nAlarmTime=5\n[morepo1]\nLimitTime=9\nAlarmTime=30\n")
+                                       << QList<int>{0, 7, 60, 30, 2};
         QTest::newRow("comment ignored") << QByteArray("[Morepo1]\n;LimitTime=5\nLimitTime=7\r\n") << QList<int>{0, 7, 60, 60, 2};
     }
     void loadSettings()
