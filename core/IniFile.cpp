@@ -83,7 +83,7 @@ ProfileSection ReadProfileSection(const QString &path, const QString &section)
         if (IsSection(line, &name))
             inSection = SameName(name, section);
         else if (inSection && SplitKey(line, &k, &v))
-            result.keys.append({FromCp932(k), FromCp932(Unquote(v)).left(ValueLimit)});
+            result.keys.append({FromCp932(k), v});
     }
     return result;
 }
@@ -91,9 +91,9 @@ ProfileSection ReadProfileSection(const QString &path, const QString &section)
 QString ProfileSection::value(const QString &key, const QString &fallback) const
 {
     const QString wanted = key.trimmed();
-    for (const auto &[name, text] : keys)
+    for (const auto &[name, stored] : keys)
         if (QString::compare(name, wanted, Qt::CaseInsensitive) == 0)
-            return text;
+            return FromCp932(Unquote(stored)).left(ValueLimit);
     return fallback.left(ValueLimit);
 }
 

@@ -11,7 +11,7 @@ QString ReadProfileString(const QString &path, const QString &section, const QSt
 // The keys of one section as read, for a reader of several: one read and one
 // parse of the file in place of one per key, with ReadProfileString's rules.
 struct ProfileSection {
-    QList<QPair<QString, QString>> keys;  // in file order; the first of a name wins
+    QList<QPair<QString, QByteArray>> keys;  // names and values as stored, in file order; the first of a name wins
     bool readable = true;                 // false when the file is there but cannot be read whole
     QString value(const QString &key, const QString &fallback) const;
 };

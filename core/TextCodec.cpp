@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 // iconv's strict "Shift_JIS" refuses ～ － ①; the Windows variant takes them.
 static const char *const Cp932 = "windows-31j";
@@ -70,28 +71,30 @@ QString FromCp932(const QByteArray &bytes)
 {
     if (IsPrintableAscii(bytes) && AsciiIsKept())
         return QString::fromLatin1(bytes);
+    const bool asciiKept = AsciiIsKept();
     QString text;
     text.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size();) {
         const uchar b = uchar(bytes[i]);
+        if (asciiKept && b >= 0x20 && b < 0x7f) {
+            text += QChar(b);
+            ++i;
+            continue;
+        }
         qsizetype n = 1;
         if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && i + 1 < bytes.size()) {
             const uchar t = uchar(bytes[i + 1]);
             if ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC))
                 n = 2;
         }
-        const QByteArray unit = bytes.mid(i, n);
+        // Decoded into a small buffer: a character here costs no allocation.
         QStringDecoder &decoder = Decoder();
-        const QString one = decoder.decode(unit);
+        QVarLengthArray<QChar, 16> one(decoder.requiredSpace(n));
+        const qsizetype size = decoder.appendToBuffer(one.data(), QByteArrayView(bytes).sliced(i, n)) - one.data();
         const bool lone = n == 1 && b >= 0x80 && !(b >= 0xA1 && b <= 0xDF);  // no single-byte character
         // ICU's substitute is 0x1A, so a real 0x1A byte reads as an error: below 0x80 every byte is a character.
-        const bool failed = b < 0x80 ? one.size() != 1
-                                     : decoder.hasError() || lone || one.size() != 1 || one[0] == QChar(0x1A);
-        if (failed) {
-            text += QChar::ReplacementCharacter;
-        } else {
-            text += one;
-        }
+        const bool failed = b < 0x80 ? size != 1 : decoder.hasError() || lone || size != 1 || one[0] == QChar(0x1A);
+        text += failed ? QChar(QChar::ReplacementCharacter) : one[0];
         i += n;
     }
     return text;
