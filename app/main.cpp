@@ -2,6 +2,7 @@
 #include "app/Screens.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
+#include "core/Extras.h"
 #include "core/FileLocations.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
@@ -13,13 +14,10 @@
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
 #include "core/WindowScale.h"
-#include "core/speech/Voice.h"
 #include "navigation/Island.h"
-#include "print/WorksheetCommand.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -44,8 +42,12 @@ int main(int argc, char *argv[])
     if (!line.run)
         return line.status;
     // Worksheets come before the single-copy check: they run beside an open program.
-    if (line.worksheet)
-        return RunWorksheetCommand(*line.worksheet, argc, argv);
+    if (line.worksheet) {
+        if (const ExtrasTable *extras = Extras())
+            return extras->runWorksheetCommand(*line.worksheet, argc, argv);
+        std::fprintf(stderr, "%s\n", ExtrasMissingText().toLocal8Bit().constData());
+        return 1;
+    }
 
     // The window class is the application's name; the desktop entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("morepo1"));
@@ -68,9 +70,6 @@ int main(int argc, char *argv[])
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
-    // The voice starts on its own thread once the menu is up: the menu does not
-    // speak, and its start-up should not share the cores with the first window.
-    QTimer::singleShot(0, &Voice::start);
     // The system may stop the program while the start's message is still open,
     // before the event loop runs: quitting then would be lost on it.
     if (App().ProgramEnding)

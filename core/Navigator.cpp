@@ -1,6 +1,7 @@
 #include "core/Navigator.h"
 
 #include "core/AppState.h"
+#include "core/Extras.h"
 #include "core/Form.h"
 
 #include <QHash>
@@ -32,6 +33,9 @@ void ShowScreen(const QString &next, Form *current)
 {
     if (current && current->IsUnloading())
         return;
+    // The menu needs none of the extras; every way on from it may.
+    if (next != QLatin1String("frmMenu"))
+        LoadExtrasInBackground();
     Form *screen = BuildScreen(next);
     if (!screen)
         return;

@@ -1,6 +1,7 @@
 #include "core/PlatformServices.h"
 
 #include "core/AppState.h"
+#include "core/FirstShow.h"
 #include "core/HelpWindow.h"
 #include "core/WavInfo.h"
 #include "core/audio/SoundOutput.h"
@@ -16,29 +17,6 @@
 
 namespace {
 
-// Tells once, after the first window of the program has been exposed.
-class FirstShowWatch : public QObject {
-public:
-    explicit FirstShowWatch(std::function<void()> shown) : shown_(std::move(shown))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            qApp->removeEventFilter(this);
-            // After this paint, not inside it.
-            QTimer::singleShot(0, this, shown_);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> shown_;
-};
-
 // Longer than any start of a clip takes: a guard, never the normal end.
 constexpr int EndGuardMs = 500;
 
@@ -47,7 +25,7 @@ constexpr int EndGuardMs = 500;
 PlatformSound::PlatformSound() : output_(std::make_unique<SoundOutput>())
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        firstShow_ = new FirstShowWatch([this] { prepare(); });
+        firstShow_ = AfterFirstShow([this] { prepare(); });
 }
 
 PlatformSound::~PlatformSound()

@@ -1,9 +1,10 @@
 #include "settings/frmSettei.h"
 
+#include "core/Extras.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
-#include "settings/WorksheetDialog.h"
+#include "core/Services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,9 +100,10 @@ void frmSettei::cmdHelp_Click()
 
 void frmSettei::cmdPrint_Click()
 {
-    // The dialog is a child of the screen, so a screen closed meanwhile closes it too.
-    WorksheetDialog dialog(this);
-    dialog.exec();
+    if (const ExtrasTable *extras = Extras())
+        extras->openWorksheetDialog(this);
+    else
+        Services::messages().inform(this, ExtrasMissingText(), MessageTitle);
 }
 
 void frmSettei::cmdCancel_Click()

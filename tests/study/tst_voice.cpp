@@ -2,6 +2,7 @@
 // problem screen reads it, is heard (not silence) for a sensible time.
 #include "core/SeededRandom.h"
 #include "core/speech/Voice.h"
+#include "extras/LinkedExtras.h"
 #include "study/Kinds.h"
 #include "study/SpeechText.h"
 
@@ -35,6 +36,7 @@ class TestVoice : public QObject {
 private slots:
     void initTestCase()
     {
+        UseExtras(LinkedExtras());
         if (!Voice::available())
             QSKIP("no Japanese voice (libespeak-ng and espeak-ng-data) on this machine");
     }
