@@ -70,7 +70,7 @@ check_package() {  # check_package <build-dir>: validators and lintian on the pa
 release_package() {  # a release build of the program alone (hardened as Debian builds are), then its .deb
   build build-package -DCMAKE_BUILD_TYPE=Release -DMOREPO_DEVELOPER_TARGETS=OFF -DMOREPO_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
-    -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
+    -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now" -DCMAKE_MODULE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
   make_package build-package
 }
 # ------------------------------------------------------------------------------

@@ -35,7 +35,12 @@ QString ExtrasModulePath()
     const QString beside = dir + QLatin1Char('/') + ModuleName;
     if (QFileInfo::exists(beside))
         return beside;
-    return QDir::cleanPath(dir + QStringLiteral("/../lib/morepo1/") + ModuleName);
+    return QDir::cleanPath(dir + QStringLiteral("/../") + ExtrasInstalledFolder() + QLatin1Char('/') + ModuleName);
+}
+
+QString ExtrasInstalledFolder()
+{
+    return QStringLiteral(MOREPO_MODULE_DIR);
 }
 
 namespace {

@@ -40,7 +40,8 @@ QString ExtrasError();
 // A build that links the parts in hands them over before any use.
 void UseExtras(const ExtrasTable *table);
 // The module: beside the executable (a build or program folder) or, installed,
-// in <prefix>/lib/morepo1/ beside <prefix>/bin/.
+// in <prefix>/ExtrasInstalledFolder() beside <prefix>/bin/.
 QString ExtrasModulePath();
+QString ExtrasInstalledFolder();  // lib/<architecture>/morepo1
 // What the guardian is told when a part of the module is asked for and it is not there.
 QString ExtrasMissingText();

@@ -2,6 +2,8 @@
 // gives the same PDF but for its date, the sheets hold the sampler's problems
 // for that seed and the keys their answers, nothing of the program's records
 // or settings is touched, and a running copy is neither asked nor needed.
+#include "core/Extras.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -233,7 +235,8 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("module");  // empty: none
         QTest::newRow("beside") << "beside/morepo1" << "beside/libmorepo1-extras.so";
-        QTest::newRow("installed") << "usr/bin/morepo1" << "usr/lib/morepo1/libmorepo1-extras.so";
+        QTest::newRow("installed") << "usr/bin/morepo1"
+                                   << "usr/" + ExtrasInstalledFolder() + "/libmorepo1-extras.so";
         QTest::newRow("missing") << "none/bin/morepo1" << QString();
     }
     void theModuleIsFoundWhereThePackagePutsIt()
