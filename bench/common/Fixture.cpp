@@ -26,9 +26,16 @@ bool CopyProgramDir(const QString &dataDir, const QString &programDir, const QSt
     }
     if (executable.isEmpty())
         return true;
-    const QString to = programDir + QLatin1Char('/') + QFileInfo(executable).fileName();
-    QFile::remove(to);
-    return QFile::copy(executable, to);
+    // The program and, where it has one beside it, its extras module.
+    for (const QString &from : {executable, QFileInfo(executable).path() + QStringLiteral("/libmorepo1-extras.so")}) {
+        if (from != executable && !QFileInfo::exists(from))
+            continue;
+        const QString to = programDir + QLatin1Char('/') + QFileInfo(from).fileName();
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            return false;
+    }
+    return true;
 }
 
 bool WriteChildren(const QString &programDir, int children, int sets)
