@@ -80,8 +80,9 @@ const ExtrasTable *Extras()
 void LoadExtrasInBackground()
 {
     Loaded &state = State();
-    std::lock_guard lock(state.mutex);
-    if (state.tried || state.background.valid())
+    // Held means the load is under way: a screen change never waits for it.
+    std::unique_lock lock(state.mutex, std::try_to_lock);
+    if (!lock.owns_lock() || state.tried || state.background.valid())
         return;
     state.background = std::async(std::launch::async, [] {
         if (const ExtrasTable *extras = Extras())
