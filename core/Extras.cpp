@@ -1,90 +1,36 @@
 #include "core/Extras.h"
 
-#include "core/FileLocations.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-
 #include <future>
 #include <mutex>
 
 namespace {
 
-const QString ModuleName = QStringLiteral("libmorepo1-extras.so");
-
-struct Loaded {
-    std::mutex mutex;  // held through a load, so a second caller waits for the first
-    const ExtrasTable *table = nullptr;
-    bool tried = false;
-    QString error;
-    std::future<void> background;  // joined at the program's end
-};
-
-Loaded &State()
+ProgramModule &Module()
 {
-    static Loaded loaded;
-    return loaded;
+    static ProgramModule module(QStringLiteral("libmorepo1-extras.so"), "morepo1_extras", ExtrasVersion,
+                                int(sizeof(ExtrasTable)));
+    return module;
 }
 
-}  // namespace
-
-QString ExtrasModulePath()
+std::future<void> &Background()
 {
-    const QString dir = ExecutableFolder();
-    const QString beside = dir + QLatin1Char('/') + ModuleName;
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QDir::cleanPath(dir + QStringLiteral("/../") + ExtrasInstalledFolder() + QLatin1Char('/') + ModuleName);
-}
-
-QString ExtrasInstalledFolder()
-{
-    return QStringLiteral(MOREPO_MODULE_DIR);
-}
-
-namespace {
-
-void Load(Loaded &state)
-{
-    state.tried = true;
-    // Every symbol bound now: a module that does not fit this program fails
-    // here, not at the first click on one of its parts.
-    QLibrary module(ExtrasModulePath());
-    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    using Entry = const ExtrasTable *(*)();
-    const auto entry = reinterpret_cast<Entry>(module.resolve("morepo1_extras"));
-    if (!entry) {
-        state.error = module.errorString();
-        return;
-    }
-    const ExtrasTable *table = entry();
-    if (!table || table->version != ExtrasVersion || table->size != int(sizeof(ExtrasTable))) {
-        state.error = QStringLiteral("%1 is of another build").arg(module.fileName());
-        return;
-    }
-    state.table = table;
+    static std::future<void> background;  // joined at the program's end
+    return background;
 }
 
 }  // namespace
 
 const ExtrasTable *Extras()
 {
-    Loaded &state = State();
-    std::lock_guard lock(state.mutex);
-    if (!state.tried)
-        Load(state);
-    return state.table;
+    return reinterpret_cast<const ExtrasTable *>(Module().table());
 }
 
 void LoadExtrasInBackground()
 {
-    Loaded &state = State();
-    // Held means the load is under way: a screen change never waits for it.
-    std::unique_lock lock(state.mutex, std::try_to_lock);
-    if (!lock.owns_lock() || state.tried || state.background.valid())
+    // Only the window thread starts it; a load under way is never waited for.
+    if (Module().busyOrTried() || Background().valid())
         return;
-    state.background = std::async(std::launch::async, [] {
+    Background() = std::async(std::launch::async, [] {
         if (const ExtrasTable *extras = Extras())
             extras->voiceStart();
     });
@@ -92,23 +38,17 @@ void LoadExtrasInBackground()
 
 QString ExtrasError()
 {
-    Loaded &state = State();
-    std::lock_guard lock(state.mutex);
-    return state.error;
+    return Module().error();
 }
 
 void UseExtras(const ExtrasTable *table)
 {
-    Loaded &state = State();
-    std::lock_guard lock(state.mutex);
-    state.table = table;
-    state.tried = true;
-    state.error.clear();
+    Module().use(&table->header);
 }
 
 QString ExtrasMissingText()
 {
     return QStringLiteral("グラフ・プリント・よみあげの部品（%1）を読み込めませんでした。"
                           "もれぽ１をインストールしなおしてください。\n%2")
-        .arg(ModuleName, ExtrasError());
+        .arg(Module().fileName(), ExtrasError());
 }

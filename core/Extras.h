@@ -3,6 +3,8 @@
 // first use, so a start loads none of their libraries: the progress view (Qt
 // Charts), worksheets and printing (Qt Print Support) and the Japanese voice
 // (libespeak-ng). The tests and tools link the same parts in (UseExtras).
+#include "core/ProgramModule.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,8 +19,7 @@ struct WorksheetOrder;
 constexpr int ExtrasVersion = 1;
 
 struct ExtrasTable {
-    int version;
-    int size;  // sizeof(ExtrasTable) where the module was built
+    ModuleHeader header;
     Form *(*makeGraph)();
     void (*openWorksheetDialog)(QWidget *parent);
     int (*runWorksheetCommand)(const WorksheetOrder &order, int argc, char *argv[]);
@@ -39,9 +40,5 @@ void LoadExtrasInBackground();
 QString ExtrasError();
 // A build that links the parts in hands them over before any use.
 void UseExtras(const ExtrasTable *table);
-// The module: beside the executable (a build or program folder) or, installed,
-// in <prefix>/ExtrasInstalledFolder() beside <prefix>/bin/.
-QString ExtrasModulePath();
-QString ExtrasInstalledFolder();  // lib/<architecture>/morepo1
 // What the guardian is told when a part of the module is asked for and it is not there.
 QString ExtrasMissingText();

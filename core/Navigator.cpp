@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Extras.h"
 #include "core/Form.h"
+#include "core/Services.h"
 
 #include <QHash>
 
@@ -33,9 +34,11 @@ void ShowScreen(const QString &next, Form *current)
 {
     if (current && current->IsUnloading())
         return;
-    // The menu needs none of the extras; every way on from it may.
-    if (next != QLatin1String("frmMenu"))
+    // The menu needs neither the extras nor a sound; every way on from it may.
+    if (next != QLatin1String("frmMenu")) {
         LoadExtrasInBackground();
+        Services::sound().prepare();
+    }
     Form *screen = BuildScreen(next);
     if (!screen)
         return;

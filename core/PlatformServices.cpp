@@ -1,17 +1,14 @@
 #include "core/PlatformServices.h"
 
 #include "core/AppState.h"
-#include "core/FirstShow.h"
 #include "core/HelpWindow.h"
 #include "core/WavInfo.h"
 #include "core/audio/SoundOutput.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -22,16 +19,9 @@ constexpr int EndGuardMs = 500;
 
 }  // namespace
 
-PlatformSound::PlatformSound() : output_(std::make_unique<SoundOutput>())
-{
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        firstShow_ = AfterFirstShow([this] { prepare(); });
-}
+PlatformSound::PlatformSound() : output_(std::make_unique<SoundOutput>()) {}
 
-PlatformSound::~PlatformSound()
-{
-    delete firstShow_;
-}
+PlatformSound::~PlatformSound() = default;
 
 void PlatformSound::prepare()
 {

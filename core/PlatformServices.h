@@ -14,20 +14,18 @@ class SoundOutput;
 
 class PlatformSound : public SoundService {
 public:
-    // Opens nothing yet: the output is set up and the clips are read once the
-    // first window is on the screen (or at the first sound, if that comes sooner).
+    // Opens nothing yet: the output is set up and the clips are read at
+    // prepare(), when the child leaves the menu (or at the first sound, if that comes sooner).
     PlatformSound();
     ~PlatformSound() override;
     void play(const QString &path, bool synchronous) override;
     quint64 playSamples(const QByteArray &samples, int sampleRate) override;
     void stop(quint64 ticket) override;
+    void prepare() override;
 
 private:
-    void prepare();
-
     std::unique_ptr<SoundOutput> output_;
     QHash<QString, int> lengths_;  // ms by path; -1: unplayable
-    QObject *firstShow_ = nullptr;
 };
 
 class PlatformMessages : public MessageService {

@@ -20,6 +20,8 @@ public:
     virtual quint64 playSamples(const QByteArray &samples, int sampleRate) = 0;
     // Cuts off the clip of the ticket if it is still playing.
     virtual void stop(quint64 ticket) = 0;
+    // Sets the output up ahead of the first sound, without waiting for it.
+    virtual void prepare() {}
 };
 
 class MessageService {

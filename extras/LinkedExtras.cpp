@@ -8,8 +8,7 @@
 const ExtrasTable *LinkedExtras()
 {
     static const ExtrasTable table{
-        ExtrasVersion,
-        int(sizeof(ExtrasTable)),
+        {ExtrasVersion, int(sizeof(ExtrasTable))},
         []() -> Form * { return new frmGraph(); },
         [](QWidget *parent) {
             // A child of the screen, so a screen closed meanwhile closes it too.

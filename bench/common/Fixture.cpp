@@ -26,8 +26,10 @@ bool CopyProgramDir(const QString &dataDir, const QString &programDir, const QSt
     }
     if (executable.isEmpty())
         return true;
-    // The program and, where it has one beside it, its extras module.
-    for (const QString &from : {executable, QFileInfo(executable).path() + QStringLiteral("/libmorepo1-extras.so")}) {
+    // The program and, where it has them beside it, its modules.
+    const QString folder = QFileInfo(executable).path();
+    for (const QString &from : {executable, folder + QStringLiteral("/libmorepo1-extras.so"),
+                                folder + QStringLiteral("/libmorepo1-sound.so")}) {
         if (from != executable && !QFileInfo::exists(from))
             continue;
         const QString to = programDir + QLatin1Char('/') + QFileInfo(from).fileName();

@@ -1,5 +1,6 @@
 #include "core/audio/SoundOutput.h"
 
+#include "core/audio/SoundModule.h"
 #include "core/audio/SoundWorker.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,8 @@ void ShutDownAllOutputs()
 SoundOutput::SoundOutput()
 {
     thread_.setObjectName(QStringLiteral("sound"));
-    worker_ = new SoundWorker;
-    worker_->moveToThread(&thread_);
-    connect(worker_, &SoundWorker::clipEnded, this, &SoundOutput::clipEnded, Qt::QueuedConnection);
+    host_ = new QObject;
+    host_->moveToThread(&thread_);
     static bool routineAdded = false;
     if (!routineAdded && QCoreApplication::instance()) {
         qAddPostRoutine(&ShutDownAllOutputs);
@@ -42,14 +42,19 @@ SoundOutput::~SoundOutput()
 {
     LiveOutputs().remove(this);
     shutDown();
-    delete worker_;
+    delete host_;  // and the worker, its child
+}
+
+template <typename Call> void SoundOutput::onSoundThread(Call call)
+{
+    QMetaObject::invokeMethod(host_, [this, call] { call(worker_); });
 }
 
 void SoundOutput::shutDown()
 {
     if (!thread_.isRunning())
         return;
-    QMetaObject::invokeMethod(worker_, &SoundWorker::shutDown, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(host_, [this] { worker_->shutDown(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }
@@ -60,14 +65,21 @@ void SoundOutput::prepare(const QString &folder)
         return;
     prepared_ = true;
     thread_.start(QThread::TimeCriticalPriority);
-    QMetaObject::invokeMethod(worker_, [w = worker_, folder] { w->prepare(folder); });
+    // The module is loaded here, on the sound thread: the window thread never waits for it.
+    QMetaObject::invokeMethod(host_, [this, folder] {
+        worker_ = MakeSoundWorker();
+        worker_->setParent(host_);
+        worker_->lastEnded = &lastEnded_;
+        connect(worker_, &SoundWorker::clipEnded, this, &SoundOutput::clipEnded, Qt::QueuedConnection);
+        worker_->prepare(folder);
+    });
 }
 
 quint64 SoundOutput::play(const QString &path, int durationMs)
 {
     prepare(QString());
     const quint64 ticket = ++lastTicket_;
-    QMetaObject::invokeMethod(worker_, [w = worker_, path, ticket, durationMs] { w->play(path, ticket, durationMs); });
+    onSoundThread([path, ticket, durationMs](SoundWorker *w) { w->play(path, ticket, durationMs); });
     return ticket;
 }
 
@@ -75,19 +87,17 @@ quint64 SoundOutput::playSamples(const QByteArray &samples, int sampleRate)
 {
     prepare(QString());
     const quint64 ticket = ++lastTicket_;
-    QMetaObject::invokeMethod(worker_, [w = worker_, samples, sampleRate, ticket] {
-        w->playSamples(samples, sampleRate, ticket);
-    });
+    onSoundThread([samples, sampleRate, ticket](SoundWorker *w) { w->playSamples(samples, sampleRate, ticket); });
     return ticket;
 }
 
 void SoundOutput::stop(quint64 ticket)
 {
     if (prepared_)
-        QMetaObject::invokeMethod(worker_, [w = worker_, ticket] { w->stop(ticket); });
+        onSoundThread([ticket](SoundWorker *w) { w->stop(ticket); });
 }
 
 bool SoundOutput::ended(quint64 ticket) const
 {
-    return worker_->lastEnded.load() >= ticket;
+    return lastEnded_.load() >= ticket;
 }

@@ -17,8 +17,8 @@ public:
     SoundOutput();
     ~SoundOutput() override;
 
-    // Opens the output and reads every clip of the folder, on the sound
-    // thread; the caller goes on at once. Later calls do nothing.
+    // Loads the stream's module, opens the output and reads every clip of the
+    // folder, on the sound thread; the caller goes on at once. Later calls do nothing.
     void prepare(const QString &folder);
     // Starts the clip of the file (read once, then kept), cutting off the one
     // playing, and returns its ticket. A file that cannot be played is silent;
@@ -37,8 +37,13 @@ signals:
     void clipEnded(quint64 ticket);
 
 private:
+    // Runs the call on the sound thread, with its worker, after every call before it.
+    template <typename Call> void onSoundThread(Call call);
+
     QThread thread_;
-    SoundWorker *worker_ = nullptr;
+    QObject *host_ = nullptr;        // lives on the sound thread; the worker is its child
+    SoundWorker *worker_ = nullptr;  // made there by the first call, touched only there
+    std::atomic<quint64> lastEnded_{0};
     quint64 lastTicket_ = 0;
     bool prepared_ = false;
 };

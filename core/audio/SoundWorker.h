@@ -1,57 +1,41 @@
 #pragma once
-// The sound thread's side of SoundOutput: the stream, the clips, the feeding.
-#include <QAudioFormat>
+// The sound thread's side of SoundOutput. This base plays nothing: every clip
+// "ends" after its own length, as with no output at all. The real stream is
+// StreamSoundWorker, in the sound module (its Qt Multimedia is loaded only
+// when the output is set up).
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 
-class QAudioSink;
-class QIODevice;
 class QTimer;
 
 class SoundWorker : public QObject {
     Q_OBJECT
 public:
-    std::atomic<quint64> lastEnded{0};
+    // Where the ticket of the last clip ended is told, read by the window thread.
+    std::atomic<quint64> *lastEnded = nullptr;
 
-public slots:
-    void prepare(const QString &folder);
-    void play(const QString &path, quint64 ticket, int durationMs);
-    void playSamples(const QByteArray &samples, int sampleRate, quint64 ticket);
-    void stop(quint64 ticket);
-    void shutDown();
+    virtual void prepare(const QString &folder);
+    virtual void play(const QString &path, quint64 ticket, int durationMs);
+    virtual void playSamples(const QByteArray &samples, int sampleRate, quint64 ticket);
+    virtual void stop(quint64 ticket);
+    virtual void shutDown();
 
 signals:
     void clipEnded(quint64 ticket);
 
+protected:
+    // Silence for the clip's length, then its end; a new clip or stop() cuts it off.
+    void playSilence(quint64 ticket, int durationMs);
+    void stopSilence();
+    bool silenceIs(quint64 ticket) const;
+    // Tells the clip's end (played whole or cut off).
+    void tellEnd(quint64 ticket);
+
 private:
-    bool openOutput();
-    void closeOutput();
-    const QByteArray *clip(const QString &path);
-    void start(const QByteArray *pcm, quint64 ticket, int durationMs);
-    void feed();
-    void end(quint64 ticket);
-    qint64 queuedFrames() const;
-
-    QAudioFormat format_;
-    QAudioSink *sink_ = nullptr;
-    QIODevice *stream_ = nullptr;
-    QTimer *feeder_ = nullptr;
-    QTimer *silentClip_ = nullptr;  // with no output, ends the clip after its length
-    QElapsedTimer failedOpen_;      // since the last open that failed
-    QElapsedTimer idle_;            // since the last clip ended
-    QHash<QString, QByteArray> clips_;  // by path, in the output's format; empty: unplayable
-
-    QByteArray current_;
-    qsizetype position_ = 0;
-    quint64 ticket_ = 0;            // of the clip playing, 0 when none
-    qint64 endFrame_ = -1;          // frame count at the clip's last sample, once all written
-    qint64 writtenFrames_ = 0;
-    bool suspended_ = false;
-    bool shutDown_ = false;
-    int queuedMs_ = 0;              // how far ahead the stream is fed
-    bool grow_ = false;             // it ran dry: a longer stream at the next silence
+    QTimer *silentClip_ = nullptr;
+    quint64 silentTicket_ = 0;
 };
+

@@ -236,7 +236,7 @@ private slots:
         QTest::addColumn<QString>("module");  // empty: none
         QTest::newRow("beside") << "beside/morepo1" << "beside/libmorepo1-extras.so";
         QTest::newRow("installed") << "usr/bin/morepo1"
-                                   << "usr/" + ExtrasInstalledFolder() + "/libmorepo1-extras.so";
+                                   << "usr/" + ModulesInstalledFolder() + "/libmorepo1-extras.so";
         QTest::newRow("missing") << "none/bin/morepo1" << QString();
     }
     void theModuleIsFoundWhereThePackagePutsIt()

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/WindowScale.h"
+#include "sound/LinkedSound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@ CoreEnvironment::CoreEnvironment()
 {
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    UseSoundModule(LinkedSound());  // linked in, as the program loads it
     App() = AppState{};
     App().AppPath = program_.path();
     App().SettingsFile = QStringLiteral("MOREPO.DAT");

@@ -3,6 +3,7 @@
 // server's monitor and matched against the shipped files. Runs where a server
 // is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one).
 #include "core/PlatformServices.h"
+#include "sound/LinkedSound.h"
 #include "tools/soundcheck/Recording.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ class TestRecordedSound : public QObject {
 private slots:
     void initTestCase()
     {
+        UseSoundModule(LinkedSound());
         monitor = qEnvironmentVariable("MOREPO_SOUND_MONITOR");
         if (monitor.isEmpty())
             QSKIP("No sound server to record from: MOREPO_SOUND_MONITOR is unset (./morepo.sh test starts one)");
@@ -65,10 +67,8 @@ private slots:
             if (synchronous)
                 played.last().returnedNs = MonotonicNs();
         };
-        // The output opens once the first window is on the screen.
-        QWidget window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The output is set up ahead, as when the child leaves the menu.
+        sound.prepare();
         QTest::qWait(500);
 
         // Digits pressed 100 ms apart: each cuts off the one before.

@@ -70,10 +70,12 @@ def find(root, name, role=None, timeout=10.0, prefix=False):
     raise SystemExit(f"not found: {name}")
 
 
-def extras_loaded(program):
+def modules_loaded(program):
+    """Which of the program's modules (with a library of each) it has loaded."""
     with open(f"/proc/{program.pid}/maps") as maps:
         text = maps.read()
-    return "libmorepo1-extras.so" in text and "libQt6Charts" in text
+    return "extras %s, sound %s" % ("libmorepo1-extras.so" in text and "libQt6Charts" in text,
+                                    "libmorepo1-sound.so" in text and "libQt6Multimedia" in text)
 
 
 def press(name, timeout=10.0, prefix=False):
@@ -107,6 +109,7 @@ def make_program(build, limit_and_timing, installed=False, without=()):
         shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
         shutil.copy(os.path.join(build, "morepo1"), prog)
         shutil.copy(os.path.join(build, "libmorepo1-extras.so"), prog)  # the voice, the graph, printing
+        shutil.copy(os.path.join(build, "libmorepo1-sound.so"), prog)  # the sound output's stream
     with open(prog + "/Player1.dat", "wb") as f:
         f.write(player("ゆき"))
     for name in without:
@@ -158,7 +161,7 @@ def main():
             answer_boxes(1)
         find(None, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 20)
         time.sleep(1)
-        print("extras module loaded on the menu:", extras_loaded(program))
+        print("modules loaded on the menu:", modules_loaded(program))
         press("べんきょう", 20)
         find(None, "ゆき" + " " * 8).queryAction().doAction(0)  # the name as stored
         press("しけん")
@@ -215,8 +218,8 @@ def main():
         else:
             # Before "はじめ" the debug button answers all ten: every one right,
             # but for problem N when N is typed into the debug box.
-            # The extras module (voice, graph, printing) is loaded when the menu was left.
-            print("extras module loaded on the problem screen:", extras_loaded(program))
+            # The modules (voice, graph, printing; the sound's stream) are loaded when the menu was left.
+            print("modules loaded on the problem screen:", modules_loaded(program))
             if wrong:
                 box = find(None, "", pyatspi.ROLE_TEXT)
                 box.queryEditableText().setTextContents(str(wrong))
