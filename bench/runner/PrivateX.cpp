@@ -14,7 +14,8 @@ PrivateX::PrivateX()
     if (pid_ == 0) {
         ::close(pipeFds[0]);
         const std::string fd = std::to_string(pipeFds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        const std::string screen = std::to_string(ScreenSize().width()) + 'x' + std::to_string(ScreenSize().height()) + "x24";
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                  "-noreset", static_cast<char *>(nullptr));
         ::_exit(127);
     }

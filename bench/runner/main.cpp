@@ -8,6 +8,8 @@
 #include "bench/runner/Launch.h"
 #include "bench/runner/PrivateX.h"
 #include "bench/runner/Table.h"
+#include "core/Layout.h"
+#include "core/WindowScale.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -130,7 +132,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QStringList env = ChildEnvironment(x.Display(), config, runtime);
-    const Launch bare{here + QStringLiteral("/morepo-bench-bare"), env};
+    // The bare window is drawn at the scale the program picks for this screen,
+    // so both windows cover the same pixels (the program's menu at 1× is the bare window's size).
+    const double scale = FittingScale(PrivateX::ScreenSize(), QSize(Px(DesignWidth), Px(DesignHeight)));
+    const Launch bare{here + QStringLiteral("/morepo-bench-bare"),
+                      env + QStringList{QStringLiteral("QT_SCALE_FACTOR=%1").arg(scale)}};
     const Launch program{none + QStringLiteral("/morepo1"), env};
     const Launch loaded{full + QStringLiteral("/morepo1"), env};
 
@@ -185,6 +191,10 @@ int main(int argc, char *argv[])
     const Figure progMap = OfTimes(programFigures.map), progMem = OfTimes(programFigures.peak);
     const Figure loadMap = OfTimes(loadedFigures.map), loadMem = OfTimes(loadedFigures.peak);
     table.Section(QStringLiteral("Start-up, whole program under a private Xvfb (exec → first window mapped; peak RSS)"));
+    table.Note(QStringLiteral("both windows at %1× on a %2 × %3 screen: the program's menu and the bare window, one button")
+                   .arg(scale)
+                   .arg(PrivateX::ScreenSize().width())
+                   .arg(PrivateX::ScreenSize().height()));
     table.Row(QStringLiteral("bare Qt window, one button: mapped"), bareMap, QStringLiteral("ms"));
     table.Row(QStringLiteral("もれぽ１: menu mapped"), progMap, QStringLiteral("ms"), &bareMap, QStringLiteral("≤ 1.25×"),
               Goal(progMap.median <= 1.25 * bareMap.median));
