@@ -215,12 +215,13 @@ void SingleInstance::Answer(QSocketNotifier &peer)
         asked = true;
     if (!asked && got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;  // nothing yet: the loop calls again when something comes
-    // Once for each connection: whatever came is the request; an end with nothing is no request.
+    // Once for each connection: whatever came is the request; an end with
+    // nothing is no request. Stopped first, as coming forward may run events.
+    peer.setEnabled(false);
     if (asked) {
         emit ActivationRequested();
         send(fd, Reply, sizeof Reply - 1, MSG_NOSIGNAL);
     }
-    peer.setEnabled(false);
     peer.deleteLater();  // closes the connection
 }
 
