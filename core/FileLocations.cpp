@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -39,9 +38,29 @@ QString ExecutableFolder()
 
 bool IsRecordsFile(const QString &name)
 {
-    static const QRegularExpression rewritten(QStringLiteral("^(player1|order1|kiroku1[0-9])\\.dat(\\..*)?$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return rewritten.match(name).hasMatch();
+    // "player1", "order1" or "kiroku1" and a digit, in any case, then ".dat",
+    // then nothing or "." and more ("Player1.dat.new"). As the rule has always
+    // read names, one may end in a line break but hold no other, and broken
+    // text (a lone surrogate) is never one.
+    QStringView rest(name);
+    if (rest.endsWith(u'\n'))
+        rest.chop(1);
+    if (rest.contains(u'\n') || !rest.isValidUtf16())
+        return false;
+    const auto take = [&rest](QStringView start) {
+        if (!rest.startsWith(start, Qt::CaseInsensitive))
+            return false;
+        rest = rest.mid(start.size());
+        return true;
+    };
+    const auto takeDigit = [&rest] {
+        if (rest.isEmpty() || rest.front() < u'0' || rest.front() > u'9')
+            return false;
+        rest = rest.mid(1);
+        return true;
+    };
+    const bool stem = take(u"player1") || take(u"order1") || (take(u"kiroku1") && takeDigit());
+    return stem && take(u".dat") && (rest.isEmpty() || rest.front() == u'.');
 }
 
 QString RecordsFolder()

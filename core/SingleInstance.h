@@ -5,12 +5,14 @@
 // by a killed copy is removed by the next start.
 #include <QObject>
 
-class QLocalServer;
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &socketPath = DefaultSocketPath());
+    // Stops listening and removes the socket file, so the next start finds none.
+    ~SingleInstance() override;
     // True when this copy is the only one; false after the running copy was
     // asked to come forward. With no private folder (an empty path) the copy
     // runs unguarded rather than not at all.
@@ -22,10 +24,11 @@ signals:
     void ActivationRequested();
 
 private:
-    void Serve();
+    void Accept(int listener);
+    void Answer(QSocketNotifier &peer);
 
     QString path_;
-    QLocalServer *server_ = nullptr;
+    bool listening_ = false;
 };
 
 // Brings the visible screen to the front, restoring it when minimised.

@@ -137,9 +137,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("rewritten");
         const char *records[] = {"Player1.dat", "PLAYER1.DAT", "Player1.dat.new", "Order1.dat", "Kiroku10.dat",
-                                 "Kiroku14.dat", "Kiroku12.dat.del"};
+                                 "Kiroku14.dat", "Kiroku12.dat.del", "oRdEr1.DaT.", "kiroku19.dat.a.b"};
         const char *shipped[] = {"place1.dat", "Morepo1.bmp", "maru.wav", "help/index.html", "Kiroku1.dat",
-                                 "xPlayer1.dat"};
+                                 "xPlayer1.dat", "Player1.datx", "Player1dat", "Kiroku1x.dat", "Kiroku100.dat",
+                                 "Order1.dat-new", "Player1"};
         for (const char *name : records)
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         for (const char *name : shipped)

@@ -1,32 +1,60 @@
 // Only one copy runs for each user, through a socket in a folder only that
 // user can enter: a second claim asks the first to come forward, a socket left
-// by a killed copy blocks nothing, and an unsafe folder is never used.
+// by a killed copy blocks nothing, and an unsafe folder is never used. Qt's own
+// local sockets stand in on the other side: the words on the wire stay theirs.
 #include "core/PrivateFolder.h"
 #include "core/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+sockaddr_un AddressOf(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+    return address;
+}
+
+bool Connect(int fd, const QString &path)
+{
+    const sockaddr_un address = AddressOf(path);
+    return connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+}
 
 // A socket file as a copy killed with SIGKILL leaves it: bound, never removed.
 void LeaveStaleSocket(const QString &path)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
-    QVERIFY(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    const sockaddr_un address = AddressOf(path);
+    QVERIFY(bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
     close(fd);
     QVERIFY(QFile::exists(path));
+}
+
+// The socket files in a folder.
+int SocketsIn(const QString &folder)
+{
+    int sockets = 0;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        struct stat st {};
+        if (lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            ++sockets;
+    }
+    return sockets;
 }
 
 // XDG_RUNTIME_DIR and TMPDIR pointed at folders of the test for one case.
@@ -73,6 +101,7 @@ private slots:
             SingleInstance earlier(path);
             QVERIFY(earlier.Claim());
         }
+        QVERIFY(!QFile::exists(path));  // a copy that ends cleanly takes its socket file along
         SingleInstance next(path);
         QVERIFY(next.Claim());
     }
@@ -88,6 +117,114 @@ private slots:
         SingleInstance another(path);
         QVERIFY(!another.Claim());  // the new copy really listens there
         QVERIFY(asked.wait(2000));
+    }
+
+    void aQtLocalSocketIsAnsweredOnceAndLetGo()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("morepo1.socket"));
+        SingleInstance running(path);
+        QVERIFY(running.Claim());
+        QSignalSpy asked(&running, &SingleInstance::ActivationRequested);
+        QLocalSocket client;
+        QByteArray answer;
+        connect(&client, &QLocalSocket::readyRead, &client, [&] { answer += client.readAll(); });
+        client.connectToServer(path);
+        QVERIFY(client.waitForConnected(1000));
+        client.write("activate\n");
+        QVERIFY(client.flush());
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(answer, QByteArray("ok\n"));
+        QCOMPARE(asked.count(), 1);
+    }
+
+    void aQtLocalServerIsAskedAndKept()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("morepo1.socket"));
+        QLocalServer running;
+        QVERIFY(running.listen(path));
+        SingleInstance second(path);
+        QVERIFY(!second.Claim());
+        QVERIFY(running.waitForNewConnection(1000));
+        QLocalSocket *request = running.nextPendingConnection();
+        QVERIFY(request->bytesAvailable() > 0 || request->waitForReadyRead(1000));
+        QCOMPARE(request->readAll(), QByteArray("activate\n"));
+        QVERIFY(QFile::exists(path));
+    }
+
+    void aSilentClientHoldsUpNoOne()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("morepo1.socket"));
+        SingleInstance running(path);
+        QVERIFY(running.Claim());
+        QSignalSpy asked(&running, &SingleInstance::ActivationRequested);
+        const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(Connect(silent, path));
+        QTest::qWait(50);  // the running copy has taken the silent connection
+        SingleInstance second(path);
+        QVERIFY(!second.Claim());
+        QVERIFY(asked.wait(2000));
+        close(silent);
+        QTest::qWait(50);
+        QCOMPARE(asked.count(), 1);  // a connection that ends without a word asks nothing
+    }
+
+    void aCopyTooBusyToTakeTheCallStaysTheOne()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("morepo1.socket"));
+        const int busy = socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = AddressOf(path);
+        QVERIFY(bind(busy, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(listen(busy, 0) == 0);
+        // Its queue filled by callers it has not taken yet.
+        std::vector<int> waiting;
+        int refusal = 0;
+        while (!refusal && waiting.size() < 64) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (Connect(fd, path)) {
+                waiting.push_back(fd);
+            } else {
+                refusal = errno;
+                close(fd);
+            }
+        }
+        QCOMPARE(refusal, EAGAIN);
+        SingleInstance second(path);
+        QVERIFY(!second.Claim());
+        QVERIFY(QFile::exists(path));  // neither removed nor taken
+        for (const int fd : waiting)
+            close(fd);
+        close(busy);
+    }
+
+    void theSocketFileIsThisUsersAlone()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("morepo1.socket"));
+        const mode_t before = umask(0);  // the file's mode is the program's, not the umask's luck
+        SingleInstance running(path);
+        const bool claimed = running.Claim();
+        umask(before);
+        QVERIFY(claimed);
+        struct stat st {};
+        QVERIFY(lstat(QFile::encodeName(path).constData(), &st) == 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(st.st_mode & 0077, mode_t(0));
+        QCOMPARE(st.st_mode & 0600, mode_t(0600));
+    }
+
+    void aPathTooLongForASocketRunsUnguarded()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString(sizeof(sockaddr_un::sun_path), QLatin1Char('s')));
+        SingleInstance first(path);
+        QVERIFY(first.Claim());
+        SingleInstance second(path);
+        QVERIFY(second.Claim());
+        QCOMPARE(SocketsIn(folder.path()), 0);  // no shortened path was taken instead
     }
 
     void withoutAPrivateFolderTheProgramStillStarts()
