@@ -91,10 +91,17 @@ QImage ReadStretched(const QString &path, QSize pixelSize)
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     BmpLayout bmp;
-    if (ReadBmpLayout(file, &bmp) && bmp.height % pixelSize.height() == 0)
-        return ReadBmpInStrips(file, bmp, pixelSize);
-    file.close();
-    const QImage whole = QImageReader(path).read();
+    QImage whole;
+    if (ReadBmpLayout(file, &bmp)) {
+        if (bmp.height % pixelSize.height() == 0)
+            return ReadBmpInStrips(file, bmp, pixelSize);
+        // Read here too: the image reader would first load and ask every
+        // image format plugin (a JPEG library among them) at each start.
+        whole = ReadRows(file, bmp, 0, bmp.height);
+    } else {
+        file.close();
+        whole = QImageReader(path).read();
+    }
     if (whole.isNull())
         return QImage();
     return whole.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -44,6 +44,8 @@ private slots:
         QTest::newRow("shown at 1x") << QSize(644, 488);
         QTest::newRow("shown at 2x") << QSize(1288, 976);
         QTest::newRow("height not a whole part") << QSize(966, 732);
+        QTest::newRow("shown at 1.75x") << QSize(1127, 854);
+        QTest::newRow("shown at 2.75x, larger than the file") << QSize(1771, 1342);
     }
     void sameAsWholeScaled()
     {
