@@ -30,9 +30,9 @@ install_missing() {  # install_missing [extra packages...]
 # What only the tests use: pdftotext reads the worksheets back.
 TEST_PACKAGES=(poppler-utils)
 
-# The bench's own packages: Google Benchmark, Xlib (its driver watches for the
-# first window mapped) and a private X server.
-BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
+# The bench's own packages: Google Benchmark, Xlib and its damage extension (its
+# driver watches for the first window mapped and painted) and a private X server.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
 
 bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, --program FILE]
   install_missing "${BENCH_PACKAGES[@]}"

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <atomic>
 #include <future>
 
 namespace {
@@ -109,6 +110,14 @@ QImage ReadStretched(const QString &path, QSize pixelSize)
 
 namespace {
 
+std::atomic<int> decodes{0};
+
+QImage Decode(const QString &path, QSize pixelSize)
+{
+    ++decodes;
+    return ReadStretched(path, pixelSize);
+}
+
 struct Started {
     QString path;
     QSize pixelSize;
@@ -138,7 +147,7 @@ void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr)
 {
     const QSize pixelSize = logicalSize * dpr;
     StartedDecode() = {path, pixelSize, std::async(std::launch::async, [path, pixelSize] {
-                           return ReadStretched(path, pixelSize);
+                           return Decode(path, pixelSize);
                        })};
 }
 
@@ -164,11 +173,16 @@ QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
         return kept.pixmap;
     QImage image = TakeStarted(path, pixelSize);
     if (image.isNull())
-        image = ReadStretched(path, pixelSize);
+        image = Decode(path, pixelSize);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     if (pixmap.isNull())
         return QPixmap();
     pixmap.setDevicePixelRatio(dpr);
     kept = {path, info.lastModified(), info.size(), pixelSize, pixmap};
     return pixmap;
+}
+
+int IslandDecodeCount()
+{
+    return decodes;
 }

@@ -16,6 +16,9 @@ QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr);
 // it asks for the same file, size and ratio (and decodes it itself otherwise).
 void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr);
 
+// How many times a picture was decoded (ahead or not), for the tests.
+int IslandDecodeCount();
+
 // The decoding itself, without the keeping: an uncompressed 24-bit BMP whose
 // height is a whole multiple of the target's is read a strip at a time;
 // anything else is read whole and scaled. Null when the file cannot be read.

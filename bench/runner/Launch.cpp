@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -51,6 +52,13 @@ double EndChild(pid_t pid)
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// A window that cannot be watched for drawing (an input-only one) or is gone
+// again by the time it is asked about is no error of the bench's.
+int IgnoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 }  // namespace
 
 LaunchResult StartOnce(const QString &displayName, const Launch &launch)
@@ -62,7 +70,12 @@ LaunchResult StartOnce(const QString &displayName, const Launch &launch)
         return result;
     }
     const Window root = DefaultRootWindow(display);
+    XSetErrorHandler(&IgnoreXError);
     XSelectInput(display, root, SubstructureNotifyMask);
+    // Every top-level window is watched for drawing from its creation on, so
+    // the first frame painted after the map cannot slip past.
+    int damageEvent = 0, damageError = 0;
+    const bool damage = XDamageQueryExtension(display, &damageEvent, &damageError);
     XSync(display, False);
 
     const QByteArray exe = QFile::encodeName(launch.executable);
@@ -86,28 +99,42 @@ LaunchResult StartOnce(const QString &displayName, const Launch &launch)
         ::execve(exe.constData(), argv, env.data());
         ::_exit(127);
     }
-    bool mapped = false;
+    bool mapped = false, painted = false;
+    Window window = 0;
     pollfd p{ConnectionNumber(display), POLLIN, 0};
-    while (!mapped && clock.elapsed() < 20000) {
-        while (!mapped && XPending(display)) {
+    while (!painted && clock.elapsed() < 20000) {
+        while (!painted && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            mapped = event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect;
+            if (damage && event.type == CreateNotify && event.xcreatewindow.parent == root
+                && !event.xcreatewindow.override_redirect)
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            if (!mapped && event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
+                mapped = true;
+                window = event.xmap.window;
+                result.mapMs = double(clock.nsecsElapsed()) / 1e6;
+                painted = !damage;
+            } else if (mapped && event.type == damageEvent + XDamageNotify
+                       && reinterpret_cast<XDamageNotifyEvent &>(event).drawable == window) {
+                painted = true;
+                result.paintMs = double(clock.nsecsElapsed()) / 1e6;
+            }
         }
-        if (mapped)
+        if (painted)
             break;
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid) {
-            result.error = QStringLiteral("%1 ended before a window was mapped").arg(launch.executable);
+            result.error = QStringLiteral("%1 ended before its window was mapped and painted").arg(launch.executable);
             XCloseDisplay(display);
             return result;
         }
         ::poll(&p, 1, 20);
     }
-    result.mapMs = double(clock.nsecsElapsed()) / 1e6;
     XCloseDisplay(display);
     if (!mapped)
         result.error = QStringLiteral("no window mapped within 20 s");
+    else if (!painted)
+        result.error = QStringLiteral("no frame painted within 20 s");
 
     QThread::msleep(quint64(launch.settleMs));
     if (mapped && launch.idleMs > 0) {
@@ -120,6 +147,6 @@ LaunchResult StartOnce(const QString &displayName, const Launch &launch)
             result.idleCpuPercent = 100.0 * (after - before) / (double(idle.nsecsElapsed()) / 1e9);
     }
     result.peakMb = EndChild(pid);
-    result.ok = mapped;
+    result.ok = painted;
     return result;
 }

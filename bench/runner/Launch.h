@@ -9,6 +9,7 @@ struct LaunchResult {
     bool ok = false;
     QString error;
     double mapMs = 0;        // fork + exec up to the window's MapNotify
+    double paintMs = -1;     // fork + exec up to the first drawing into it after it was mapped
     double peakMb = 0;       // peak resident set size, from wait4
     double idleCpuPercent = -1;
 };

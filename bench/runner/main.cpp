@@ -75,7 +75,7 @@ QStringList ChildEnvironment(const QString &display, const QString &config, cons
 }
 
 struct StartFigures {
-    QList<double> map, peak, idle;
+    QList<double> map, paint, peak, idle;
     int failures = 0;
 };
 
@@ -87,6 +87,7 @@ void Record(StartFigures &figures, const LaunchResult &r)
         return;
     }
     figures.map.append(r.mapMs);
+    figures.paint.append(r.paintMs);
     figures.peak.append(r.peakMb);
     if (r.idleCpuPercent >= 0)
         figures.idle.append(r.idleCpuPercent);
@@ -190,7 +191,9 @@ int main(int argc, char *argv[])
     const Figure bareMap = OfTimes(bareFigures.map), bareMem = OfTimes(bareFigures.peak);
     const Figure progMap = OfTimes(programFigures.map), progMem = OfTimes(programFigures.peak);
     const Figure loadMap = OfTimes(loadedFigures.map), loadMem = OfTimes(loadedFigures.peak);
-    table.Section(QStringLiteral("Start-up, whole program under a private Xvfb (exec → first window mapped; peak RSS)"));
+    const Figure barePaint = OfTimes(bareFigures.paint), progPaint = OfTimes(programFigures.paint);
+    table.Section(QStringLiteral("Start-up, whole program under a private Xvfb (exec → first window mapped, and its first "
+                                 "frame painted; peak RSS)"));
     table.Note(QStringLiteral("both windows at %1× on a %2 × %3 screen: the program's menu and the bare window, one button")
                    .arg(scale)
                    .arg(PrivateX::ScreenSize().width())
@@ -198,6 +201,11 @@ int main(int argc, char *argv[])
     table.Row(QStringLiteral("bare Qt window, one button: mapped"), bareMap, QStringLiteral("ms"));
     table.Row(QStringLiteral("もれぽ１: menu mapped"), progMap, QStringLiteral("ms"), &bareMap, QStringLiteral("≤ 1.25×"),
               Goal(progMap.median <= 1.25 * bareMap.median));
+    // The bare window lays its button's text out only when it paints, after the
+    // map; the menu lays its texts out before. The first frame counts both.
+    table.Row(QStringLiteral("bare Qt window: first frame painted"), barePaint, QStringLiteral("ms"));
+    table.Row(QStringLiteral("もれぽ１: menu's first frame painted"), progPaint, QStringLiteral("ms"), &barePaint,
+              QStringLiteral("≤ 1.25×"), Goal(progPaint.median <= 1.25 * barePaint.median));
     table.Row(QStringLiteral("bare Qt window: peak memory"), bareMem, QStringLiteral("MB"));
     table.Row(QStringLiteral("もれぽ１: peak memory"), progMem, QStringLiteral("MB"), &bareMem, QStringLiteral("≤ 1.3×"),
               Goal(progMem.median <= 1.3 * bareMem.median));

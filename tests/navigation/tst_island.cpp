@@ -1,8 +1,12 @@
 // The island picture read at the size it is shown: the very pixels the whole
 // picture scaled down gives, for the shipped file and for other kinds of file.
+#include "core/AppState.h"
+#include "core/WindowScale.h"
+#include "navigation/Island.h"
 #include "navigation/IslandPicture.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +94,30 @@ private slots:
         const QPixmap sharp = IslandPixmap(Shipped, QSize(644, 488), 2);
         QCOMPARE(sharp.size(), QSize(1288, 976));
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    }
+
+    // The decoding started at start is the one the menu takes, at any window
+    // scale: the menu never decodes the picture a second time itself.
+    void startedDecodeIsTheMenus_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("1.75x") << 1.75;
+        QTest::newRow("2x") << 2.0;
+    }
+    void startedDecodeIsTheMenus()
+    {
+        QFETCH(double, scale);
+        App().AppPath = QStringLiteral(MOREPO_DATA_DIR);
+        SetWindowScale(scale);
+        const auto back = qScopeGuard([] { SetWindowScale(1.0); });
+        const int before = IslandDecodeCount();
+        StartIslandForFirstScreen(QStringLiteral(MOREPO_DATA_DIR));
+        QWidget menu;
+        const QLabel *island = MakeIsland(&menu);
+        QCOMPARE(IslandDecodeCount() - before, 1);
+        QCOMPARE(island->pixmap().devicePixelRatio(), scale);
+        QCOMPARE(island->pixmap().size(), QSize(644, 488) * scale);
     }
 };
 
