@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <future>
 
@@ -41,19 +44,75 @@ bool ReadBmpLayout(QFile &file, BmpLayout *layout)
            && layout->pixels + layout->stride * layout->height <= file.size();
 }
 
-// Source rows [first, first + count) as RGB32, read in one piece.
-QImage ReadRows(QFile &file, const BmpLayout &bmp, int first, int count)
+// An RGB32 image whose memory is mapped in with one call. Touched page by page,
+// the 5 MB of a whole picture took longer than its conversion on a virtual
+// machine, where every first touch of a page is costly.
+QImage PopulatedImage(int width, int height)
+{
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    void *memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        return QImage(width, height, QImage::Format_RGB32);
+    struct Mapping {
+        void *memory;
+        size_t bytes;
+    };
+    return QImage(static_cast<uchar *>(memory), width, height, qsizetype(width) * 4, QImage::Format_RGB32,
+                  [](void *info) {
+                      const auto *mapping = static_cast<Mapping *>(info);
+                      ::munmap(mapping->memory, mapping->bytes);
+                      delete mapping;
+                  },
+                  new Mapping{memory, bytes});
+}
+
+// The stored bytes of source rows [first, first + count): mapped in one call
+// where the file allows it (no copy, no page touched one by one), else read.
+class StoredRows {
+public:
+    StoredRows(QFile &file, qint64 offset, qint64 length)
+    {
+        const long page = ::sysconf(_SC_PAGESIZE);
+        const qint64 start = offset / page * page;
+        mapLength_ = size_t(offset - start + length);
+        void *memory = ::mmap(nullptr, mapLength_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.handle(), start);
+        if (memory != MAP_FAILED) {
+            map_ = memory;
+            data_ = static_cast<const uchar *>(memory) + (offset - start);
+            return;
+        }
+        if (file.seek(offset))
+            bytes_ = file.read(length);
+        if (bytes_.size() == length)
+            data_ = reinterpret_cast<const uchar *>(bytes_.constData());
+    }
+    ~StoredRows()
+    {
+        if (map_)
+            ::munmap(map_, mapLength_);
+    }
+    StoredRows(const StoredRows &) = delete;
+    StoredRows &operator=(const StoredRows &) = delete;
+    const uchar *data() const { return data_; }  // null when the rows cannot be had
+
+private:
+    void *map_ = nullptr;
+    size_t mapLength_ = 0;
+    QByteArray bytes_;
+    const uchar *data_ = nullptr;
+};
+
+// Source rows [first, first + count) as RGB32.
+QImage ReadRows(QFile &file, const BmpLayout &bmp, int first, int count, bool populated = false)
 {
     const int lowestStored = bmp.bottomUp ? bmp.height - (first + count) : first;
-    if (!file.seek(bmp.pixels + qint64(lowestStored) * bmp.stride))
+    const StoredRows stored(file, bmp.pixels + qint64(lowestStored) * bmp.stride, bmp.stride * count);
+    if (!stored.data())
         return QImage();
-    const QByteArray bytes = file.read(bmp.stride * count);
-    if (bytes.size() != bmp.stride * count)
-        return QImage();
-    QImage rows(bmp.width, count, QImage::Format_RGB32);
+    QImage rows = populated ? PopulatedImage(bmp.width, count) : QImage(bmp.width, count, QImage::Format_RGB32);
     for (int r = 0; r < count; ++r) {
-        const int stored = bmp.bottomUp ? count - 1 - r : r;
-        const auto *in = reinterpret_cast<const uchar *>(bytes.constData() + stored * bmp.stride);
+        const int at = bmp.bottomUp ? count - 1 - r : r;
+        const uchar *in = stored.data() + at * bmp.stride;
         auto *out = reinterpret_cast<QRgb *>(rows.scanLine(r));
         for (int x = 0; x < bmp.width; ++x, in += 3)
             out[x] = qRgb(in[2], in[1], in[0]);
@@ -67,7 +126,7 @@ QImage ReadRows(QFile &file, const BmpLayout &bmp, int first, int count)
 QImage ReadBmpInStrips(QFile &file, const BmpLayout &bmp, QSize target)
 {
     const int k = bmp.height / target.height();
-    QImage result(target, QImage::Format_RGB32);
+    QImage result = PopulatedImage(target.width(), target.height());
     constexpr int StripRows = 16;  // target rows a strip
     for (int y = 0; y < target.height(); y += StripRows) {
         const int n = qMin(StripRows, target.height() - y);
@@ -98,7 +157,7 @@ QImage ReadStretched(const QString &path, QSize pixelSize)
             return ReadBmpInStrips(file, bmp, pixelSize);
         // Read here too: the image reader would first load and ask every
         // image format plugin (a JPEG library among them) at each start.
-        whole = ReadRows(file, bmp, 0, bmp.height);
+        whole = ReadRows(file, bmp, 0, bmp.height, true);
     } else {
         file.close();
         whole = QImageReader(path).read();
