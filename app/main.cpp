@@ -20,6 +20,18 @@
 #include <QIcon>
 #include <cstdio>
 
+namespace {
+
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1/morepo1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     // The command line first: --help, --version and the CSV export need no
@@ -53,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("morepo1"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morepo1.svg")));
+    QApplication::setWindowIcon(WindowIcon());
     InstallQtJapanese();
     SingleInstance instance;
     if (!instance.Claim())
