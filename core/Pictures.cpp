@@ -1,5 +1,7 @@
 #include "core/Pictures.h"
 
+#include "core/WindowScale.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -9,7 +11,7 @@
 QPixmap LoadPicture(const QString &name, QSize logicalSize, qreal dpr)
 {
     if (dpr <= 0)
-        dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+        dpr = qApp ? WindowPixelRatio() : 1.0;
     // Every screen draws the same few pictures at the same sizes: each is
     // rendered once and shared (a QPixmap copy shares its pixels).
     static QHash<QString, QPixmap> rendered;

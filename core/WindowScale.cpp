@@ -36,6 +36,12 @@ double ScaleForPrimaryScreen(int choice)
     return ChosenScale(choice, FittingScale(screen->availableGeometry().size(), QSize(Px(DesignWidth), Px(DesignHeight))));
 }
 
+double WindowPixelRatio()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 void SetWindowScale(double factor)
 {
     // Qt offers its scale factor publicly only as QT_SCALE_FACTOR, read once when the

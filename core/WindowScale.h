@@ -30,6 +30,11 @@ double ScaleForPrimaryScreen(int choice);
 // for the settings file's choice, unless QT_SCALE_FACTOR asks for one of its own.
 void ScaleWindowsForStart();
 
+// The device pixel ratio a window not yet shown will be drawn at: the primary
+// screen's own. The application's ratio (qApp->devicePixelRatio()) is kept from its
+// first use and may be from before the scale was set.
+double WindowPixelRatio();
+
 // Sets the factor of every window. Takes effect for windows made afterwards: call it
 // before the first window and before anything takes the device pixel ratio.
 void SetWindowScale(double factor);

@@ -4,12 +4,11 @@
 #include "core/Layout.h"
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
+#include "core/WindowScale.h"
 #include "navigation/IslandPicture.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -23,10 +22,8 @@ QString IslandPath(const QString &shippedFolder)
 
 void StartIslandForFirstScreen(const QString &shippedFolder)
 {
-    // A widget not yet shown takes the ratio of the primary screen, as the island's
-    // label will (the application's own ratio is kept from before the window's scale was set).
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    StartIslandDecode(IslandPath(shippedFolder), TwipRect(0, 0, 9660, 7320).size(), screen ? screen->devicePixelRatio() : 1.0);
+    // A widget not yet shown takes the ratio of the primary screen, as the island's label will.
+    StartIslandDecode(IslandPath(shippedFolder), TwipRect(0, 0, 9660, 7320).size(), WindowPixelRatio());
 }
 
 QLabel *MakeIsland(QWidget *screen)

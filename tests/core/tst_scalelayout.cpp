@@ -1,11 +1,13 @@
 // Every screen's window size, centring and the whole-point design face, and the
 // scale the screens are drawn at.
 #include "core/Layout.h"
+#include "core/Pictures.h"
 #include "core/WindowScale.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -121,6 +123,22 @@ private slots:
         QWidget screen;
         ScaleLayout(&screen);
         QCOMPARE(screen.devicePixelRatioF(), 1.0);
+    }
+
+    // A picture asked for without a ratio is drawn at the windows' ratio even
+    // when the application took its own ratio before the scale was set (at start,
+    // Qt's set-up does): the answer pad's and the speaker's icons stay sharp at 2×.
+    void picturesTakeTheScaleSetAfterTheStart()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        SetWindowScale(2.0);
+        const auto back = qScopeGuard([] { SetWindowScale(1.0); });
+        QCOMPARE(WindowPixelRatio(), 2.0);
+        QWidget window;
+        QCOMPARE(window.devicePixelRatioF(), WindowPixelRatio());
+        const QPixmap speaker = LoadPicture(QStringLiteral("speaker.svg"), QSize(24, 24));
+        QCOMPARE(speaker.devicePixelRatio(), 2.0);
+        QCOMPARE(speaker.size(), QSize(48, 48));
     }
 };
 
