@@ -2,7 +2,7 @@
 
 #include "core/WindowScale.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
@@ -11,7 +11,7 @@
 QPixmap LoadPicture(const QString &name, QSize logicalSize, qreal dpr)
 {
     if (dpr <= 0)
-        dpr = qApp ? WindowPixelRatio() : 1.0;
+        dpr = WindowPixelRatio();
     // Every screen draws the same few pictures at the same sizes: each is
     // rendered once and shared (a QPixmap copy shares its pixels).
     static QHash<QString, QPixmap> rendered;

@@ -103,13 +103,13 @@ private:
 };
 
 // Source rows [first, first + count) as RGB32.
-QImage ReadRows(QFile &file, const BmpLayout &bmp, int first, int count, bool populated = false)
+QImage ReadRows(QFile &file, const BmpLayout &bmp, int first, int count)
 {
     const int lowestStored = bmp.bottomUp ? bmp.height - (first + count) : first;
     const StoredRows stored(file, bmp.pixels + qint64(lowestStored) * bmp.stride, bmp.stride * count);
     if (!stored.data())
         return QImage();
-    QImage rows = populated ? PopulatedImage(bmp.width, count) : QImage(bmp.width, count, QImage::Format_RGB32);
+    QImage rows = PopulatedImage(bmp.width, count);
     for (int r = 0; r < count; ++r) {
         const int at = bmp.bottomUp ? count - 1 - r : r;
         const uchar *in = stored.data() + at * bmp.stride;
@@ -157,7 +157,7 @@ QImage ReadStretched(const QString &path, QSize pixelSize)
             return ReadBmpInStrips(file, bmp, pixelSize);
         // Read here too: the image reader would first load and ask every
         // image format plugin (a JPEG library among them) at each start.
-        whole = ReadRows(file, bmp, 0, bmp.height, true);
+        whole = ReadRows(file, bmp, 0, bmp.height);
     } else {
         file.close();
         whole = QImageReader(path).read();

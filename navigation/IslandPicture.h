@@ -1,7 +1,7 @@
 #pragma once
 // The island picture decoded once, at the size it is shown: the menu and the
-// map share one decoded copy, and the 24-bit BMP is read in strips, so its
-// full-size image never sits in memory at start.
+// map share one decoded copy. At a scale whose height divides the BMP's (1×,
+// 2×) it is read in strips, so its full-size image never sits in memory.
 #include <QPixmap>
 #include <QSize>
 #include <QString>

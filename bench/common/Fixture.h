@@ -5,8 +5,7 @@
 
 // Copies the shipped files (pictures, sounds, help, places, order) from
 // `dataDir` into `programDir`; with `executable`, also the program itself (and
-// its extras module, where one lies beside it), so
-// that its own directory is `programDir`.
+// its modules, where they lie beside it), so that its own directory is `programDir`.
 bool CopyProgramDir(const QString &dataDir, const QString &programDir, const QString &executable = QString());
 
 // Registers `children` children in `programDir` and writes `sets` history

@@ -87,7 +87,8 @@ void Record(StartFigures &figures, const LaunchResult &r)
         return;
     }
     figures.map.append(r.mapMs);
-    figures.paint.append(r.paintMs);
+    if (r.paintMs >= 0)  // none when the X server has no damage extension
+        figures.paint.append(r.paintMs);
     figures.peak.append(r.peakMb);
     if (r.idleCpuPercent >= 0)
         figures.idle.append(r.idleCpuPercent);
