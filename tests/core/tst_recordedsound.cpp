@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QApplication>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 
 namespace {
@@ -138,5 +142,18 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRecordedSound)
+// What was heard is the test; the process then ends without exit handlers. At
+// exit Qt Multimedia's PulseAudio engine, torn down by a global destructor, and
+// one of PulseAudio's own mainloop threads can race: an assertion in
+// libpulse's mainloop.c aborted the sanitizer build in 2 of 2 runs of one CI
+// run, after every case had passed.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestRecordedSound test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(failed);
+}
 #include "tst_recordedsound.moc"
