@@ -27,8 +27,10 @@ const ExtrasTable *Extras()
 
 void LoadExtrasInBackground()
 {
-    // Only the window thread starts it; a load under way is never waited for.
-    if (Module().busyOrTried() || Background().valid())
+    // Only the window thread starts it, once; a load under way is waited for on
+    // the background thread. A table already given (tests, the bench) still has
+    // its voice started here, as the program's does, not at the first problem.
+    if (Background().valid())
         return;
     Background() = std::async(std::launch::async, [] {
         if (const ExtrasTable *extras = Extras())

@@ -54,12 +54,6 @@ const ModuleHeader *ProgramModule::table()
     return table_;
 }
 
-bool ProgramModule::busyOrTried()
-{
-    std::unique_lock lock(mutex_, std::try_to_lock);
-    return !lock.owns_lock() || tried_;
-}
-
 void ProgramModule::use(const ModuleHeader *table)
 {
     std::lock_guard lock(mutex_);

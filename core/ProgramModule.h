@@ -19,8 +19,6 @@ public:
     // The table, the module loaded on the first call (a caller during a load
     // waits for it); null when it cannot be loaded, and error() says why.
     const ModuleHeader *table();
-    // True when a load is under way on another thread or has been done.
-    bool busyOrTried();
     // A build that links the part in hands its table over before any use.
     void use(const ModuleHeader *table);
     QString error();
