@@ -31,8 +31,9 @@ install_missing() {  # install_missing [extra packages...]
 TEST_PACKAGES=(poppler-utils)
 
 # The bench's own packages: Google Benchmark, Xlib and its damage extension (its
-# driver watches for the first window mapped and painted) and a private X server.
-BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
+# driver watches for the first window mapped and painted), a private X server
+# and a private session bus.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus)
 
 bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, --program FILE]
   install_missing "${BENCH_PACKAGES[@]}"

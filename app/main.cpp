@@ -65,6 +65,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("morepo1"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
     QApplication app(argc, argv);
+    // Before the window scale is set: the window manager then gets each PNG as
+    // drawn (16 to 128 px); given later, Qt hands it copies scaled by the scale.
     QApplication::setWindowIcon(WindowIcon());
     InstallQtJapanese();
     SingleInstance instance;

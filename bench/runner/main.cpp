@@ -60,14 +60,18 @@ void Say(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// The children's environment: the caller's, on the private display, with a
-// settings folder of their own and no scaling or platform left over.
-QStringList ChildEnvironment(const QString &display, const QString &config, const QString &runtime)
+// The children's environment: the caller's, on the private display and session
+// bus, with a settings folder of their own and no scaling or platform left over.
+QStringList ChildEnvironment(const PrivateX &x, const QString &config, const QString &runtime)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY"})
         env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("DISPLAY"), x.Display());
+    if (!x.SessionBus().isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), x.SessionBus());
+    else
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -118,6 +122,8 @@ int main(int argc, char *argv[])
         Say(QStringLiteral("morepo-bench: Xvfb did not start (is the package xvfb installed?)"));
         return 1;
     }
+    if (x.SessionBus().isEmpty())
+        Say(QStringLiteral("(no session bus of its own: is the package dbus installed? The starts go on without one.)"));
     QTemporaryDir work;
     const QString config = work.filePath(QStringLiteral("config"));
     const QString none = work.filePath(QStringLiteral("none"));
@@ -133,7 +139,7 @@ int main(int argc, char *argv[])
     const QString runtime = work.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QStringList env = ChildEnvironment(x.Display(), config, runtime);
+    const QStringList env = ChildEnvironment(x, config, runtime);
     // The bare window is drawn at the scale the program picks for this screen,
     // so both windows cover the same pixels (the program's menu at 1× is the bare window's size).
     const double scale = FittingScale(PrivateX::ScreenSize(), QSize(Px(DesignWidth), Px(DesignHeight)));
