@@ -1,5 +1,6 @@
 #include "app/ExportCsvCommand.h"
 #include "app/Screens.h"
+#include "app/WindowIcon.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/Extras.h"
@@ -17,20 +18,7 @@
 #include "navigation/Island.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
-
-namespace {
-
-QIcon WindowIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1/morepo1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -65,9 +53,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("morepo1"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
     QApplication app(argc, argv);
-    // Before the window scale is set: the window manager then gets each PNG as
-    // drawn (16 to 128 px); given later, Qt hands it copies scaled by the scale.
-    QApplication::setWindowIcon(WindowIcon());
+    std::future<QList<QImage>> iconPictures = ReadWindowIconInBackground();
     InstallQtJapanese();
     SingleInstance instance;
     if (!instance.Claim())
@@ -83,6 +69,7 @@ int main(int argc, char *argv[])
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);
+    QApplication::setWindowIcon(WindowIcon(iconPictures.get()));
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
     // The system may stop the program while the start's message is still open,
     // before the event loop runs: quitting then would be lost on it.
