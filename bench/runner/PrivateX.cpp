@@ -1,14 +1,17 @@
 #include "bench/runner/PrivateX.h"
 
-PrivateX::PrivateX()
+namespace {
+
+std::string ScreenArgument()
 {
-    const std::string screen =
-        std::to_string(ScreenSize().width()) + 'x' + std::to_string(ScreenSize().height()) + "x24";
-    // Xvfb writes its display number once it accepts connections.
-    x_ = std::make_unique<PrivateServer>(std::vector<std::string>{
-        "Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-    if (!x_->Line().isEmpty())
-        display_ = QLatin1Char(':') + x_->Line();
-    bus_ = std::make_unique<PrivateServer>(std::vector<std::string>{
-        "dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"});
+    const QSize size = PrivateX::ScreenSize();
+    return std::to_string(size.width()) + 'x' + std::to_string(size.height()) + "x24";
+}
+
+}  // namespace
+
+PrivateX::PrivateX()
+    : x_({"Xvfb", "-displayfd", "{fd}", "-screen", "0", ScreenArgument(), "-nolisten", "tcp", "-noreset"}),
+      bus_({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"})
+{
 }

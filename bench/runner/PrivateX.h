@@ -7,17 +7,16 @@
 
 #include <QSize>
 #include <QString>
-#include <memory>
 
 class PrivateX {
 public:
     PrivateX();
-    bool Running() const { return !display_.isEmpty(); }
-    QString Display() const { return display_; }           // ":N"
-    QString SessionBus() const { return bus_->Line(); }    // empty when dbus-daemon could not start
+    bool Running() const { return !x_.Line().isEmpty(); }
+    // Xvfb writes its display number once it accepts connections.
+    QString Display() const { return QLatin1Char(':') + x_.Line(); }  // ":N"
+    QString SessionBus() const { return bus_.Line(); }                // empty when dbus-daemon could not start
     static QSize ScreenSize() { return {1280, 1024}; }
 
 private:
-    std::unique_ptr<PrivateServer> x_, bus_;
-    QString display_;
+    PrivateServer x_, bus_;  // the X server first: the bus is no use without it
 };
