@@ -295,11 +295,11 @@ HistoryCheck RecountPlayer(int index)
     return HistoryCheck{true, RecountTallies(bytes, &p)};
 }
 
-bool AppendHistory(int playerIndex, const HistoryRecord &record)
+bool AppendHistory(int playerIndex, const HistoryRecord &record, std::function<void()> onSyncFailure)
 {
     // Appended after the last whole record, so no stored record is ever
     // overwritten (records of another mode are not counted in the tallies) and
-    // a torn tail is replaced. The set counts only once it is on the disk.
+    // a torn tail is replaced. The set counts only once it is in the file.
     const QString path = HistoryFileName(playerIndex);
     struct stat info {};
     qint64 size = 0;
@@ -310,7 +310,8 @@ bool AppendHistory(int playerIndex, const HistoryRecord &record)
     } else if (errno != ENOENT) {
         return false;
     }
-    if (!AppendDurably(path, size / HistoryRecordLength * HistoryRecordLength, EncodeHistory(record)))
+    if (!AppendSyncingLater(path, size / HistoryRecordLength * HistoryRecordLength, EncodeHistory(record),
+                            std::move(onSyncFailure)))
         return false;
     CountRecord(App().Players[playerIndex], record);
     return true;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 // Record encoding, field by field.
 QByteArray EncodePlayer(const PlayerRecord &record);
@@ -59,10 +60,11 @@ struct HistoryCheck {
 };
 // The player's tallies recounted from the history file (created empty when missing).
 HistoryCheck RecountPlayer(int index);
-// Appends a record to the history of the player at `playerIndex` and makes it
-// durable; the player's tallies in Players move by it only then. False when it
-// was not stored.
-bool AppendHistory(int playerIndex, const HistoryRecord &record);
+// Appends a record to the history of the player at `playerIndex`; the player's
+// tallies in Players move by it only once it is in the file. False when it was
+// not stored. Its sync to the disk ends on a thread of its own (core/
+// BackgroundSync); `onSyncFailure` runs on the window thread if that fails.
+bool AppendHistory(int playerIndex, const HistoryRecord &record, std::function<void()> onSyncFailure = {});
 bool SavePlayers();
 // Writes the given table in place of the players file (temporary file and
 // rename); refused when the players file could not be read at start.

@@ -1,6 +1,7 @@
 #include "core/ProgramEnd.h"
 
 #include "core/AppState.h"
+#include "core/BackgroundSync.h"
 #include "core/DataFiles.h"
 #include "core/Form.h"
 #include "core/Services.h"
@@ -16,6 +17,9 @@ void End(bool tellFailure)
     if (app.ProgramEnding)
         return;
     app.ProgramEnding = true;
+    // The last set's record reaches the disk before the program goes, and a
+    // failure to get it there is told with the rest.
+    WaitForBackgroundSyncs(tellFailure);
     // A players file that could not be read at start is left alone on purpose
     // (the start said so); only a write that failed is news.
     if (!app.PlayersUnreadable && !SavePlayers() && tellFailure)

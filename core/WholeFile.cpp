@@ -1,5 +1,7 @@
 #include "core/WholeFile.h"
 
+#include "core/BackgroundSync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -82,7 +84,8 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-bool AppendDurably(const QString &path, qint64 offset, const QByteArray &bytes)
+bool AppendSyncingLater(const QString &path, qint64 offset, const QByteArray &bytes,
+                        std::function<void()> onSyncFailure)
 {
     // A missing file is created, as every data file is when opened.
     const QByteArray name = QFile::encodeName(path);
@@ -99,17 +102,19 @@ bool AppendDurably(const QString &path, qint64 offset, const QByteArray &bytes)
         tail.resize(qsizetype(info.st_size - offset));
         stored = ::pread(fd, tail.data(), size_t(tail.size()), off_t(offset)) == ssize_t(tail.size());
     }
-    stored = stored && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset) && WriteAll(fd, bytes)
-             && ::fdatasync(fd) == 0;
-    if (!stored && ::ftruncate(fd, off_t(offset)) == 0) {
+    stored = stored && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset) && WriteAll(fd, bytes);
+    if (stored) {
+        // The same descriptor is synced, so a failure of the write-back is seen.
+        SyncInBackground(fd, existed ? QString() : path, std::move(onSyncFailure));
+        return true;
+    }
+    if (::ftruncate(fd, off_t(offset)) == 0) {
         if (!tail.isEmpty())
             ::pwrite(fd, tail.constData(), size_t(tail.size()), off_t(offset));
         ::fdatasync(fd);
     }
-    stored = ::close(fd) == 0 && stored;
-    if (stored && !existed)
-        SyncFolderOf(path);
-    return stored;
+    ::close(fd);
+    return false;
 }
 
 bool IsTemporaryOf(const QString &fileName, const QString &target)

@@ -5,14 +5,18 @@
 // any failure drops the temporary file and leaves the old file as it was.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// Writes bytes at `offset` of a file (created when missing) and makes them
-// durable (fdatasync) before returning true. On failure the file is put back
-// as it was: no torn record of this write is left behind.
-bool AppendDurably(const QString &path, qint64 offset, const QByteArray &bytes);
+// Writes bytes at `offset` of a file (created when missing) and returns true
+// once every byte is in the file; their sync to the disk is handed to the
+// background syncer (core/BackgroundSync), which runs `onSyncFailure` on the
+// window thread if it fails. On a failed write the file is put back as it was:
+// no torn record of this write is left behind.
+bool AppendSyncingLater(const QString &path, qint64 offset, const QByteArray &bytes,
+                        std::function<void()> onSyncFailure);
 
 // Makes a rename or a removal in the folder of `path` durable.
 bool SyncFolderOf(const QString &path);

@@ -2,8 +2,10 @@
 
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/Form.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
+#include "core/Waits.h"
 #include "study/Kinds.h"
 
 namespace {
@@ -124,7 +126,10 @@ bool StudySet::store(bool passed)
     h.Correct = qint16(correct_);
     h.Seconds = qint16(elapsed_);
     h.Passed = passed ? True : False;
-    const bool ok = AppendHistory(App().CurrentPlayer, h);
+    // The disk's wait comes after the next screen; should it fail, the guardian
+    // is told then, over whatever screen is up.
+    const QString notStored = notStoredText();
+    const bool ok = AppendHistory(App().CurrentPlayer, h, [notStored] { ShowMessage(Form::Running(), notStored); });
     emit stored(passed, ok);
     return ok;
 }

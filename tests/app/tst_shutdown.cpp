@@ -3,6 +3,7 @@
 // program at once from any screen, saving the players once and storing no set.
 #include "study/StudySet.h"
 #include "core/AppState.h"
+#include "core/BackgroundSync.h"
 #include "core/DataFiles.h"
 #include "core/DataLoad.h"
 #include "core/Form.h"
@@ -20,7 +21,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -92,6 +96,15 @@ QList<Form *> VisibleScreens()
         if (auto *screen = qobject_cast<Form *>(w); screen && screen->isVisible())
             screens.append(screen);
     return screens;
+}
+
+// A disk that takes its time over a sync and then fails it, as a failing
+// drive does: the end comes while the sync still runs.
+int SlowFailingDisk(int)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    errno = EIO;
+    return -1;
 }
 
 }  // namespace
@@ -176,6 +189,39 @@ private slots:
                                                               "ディスクの空きと、フォルダーに書き込めるかを確かめてください。")});
         QCOMPARE(QDir(env.programDir()).entryList(QDir::Files),
                  (QStringList{QStringLiteral("Kiroku10.dat"), QStringLiteral("Player1.dat")}));  // no temporary file
+    }
+
+    // The end waits for the last set's record to reach the disk; a sync that
+    // failed is told before the end, unless nobody is there to read it.
+    void theEndWaitsForTheLastRecordsSync_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("おわり") << false;
+        QTest::newRow("SIGTERM") << true;
+    }
+    void theEndWaitsForTheLastRecordsSync()
+    {
+        QFETCH(bool, bySignal);
+        TestEnvironment env;
+        ReviewOfAPassedTest();
+        Form *menu = BuildScreen(QStringLiteral("frmMenu"));
+        menu->show();
+        SetSyncStepForTests(&SlowFailingDisk);
+        QVERIFY(CurrentSet().store(true));
+        if (bySignal) {
+            ::raise(SIGTERM);
+            QVERIFY(WaitForTheEnd());
+        } else {
+            QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
+        }
+        QVERIFY(App().ProgramEnding);
+        QTest::qWait(20);  // a queued call left over finds nothing more to tell
+        SetSyncStepForTests(nullptr);
+        QStringList shown;
+        for (const MessageCall &call : env.messages->calls)
+            shown << call.text;
+        QCOMPARE(shown, bySignal ? QStringList{} : QStringList{CurrentSet().notStoredText()});
+        QCOMPARE(ReadHistory(1).size(), 1);
     }
 
     void theSystemEndsTheProgramFromAnyScreen_data()

@@ -1,6 +1,7 @@
 #include "tests/common/CoreEnvironment.h"
 
 #include "core/AppState.h"
+#include "core/BackgroundSync.h"
 #include "core/WindowScale.h"
 #include "sound/LinkedSound.h"
 
@@ -50,6 +51,8 @@ CoreEnvironment::CoreEnvironment()
 
 CoreEnvironment::~CoreEnvironment()
 {
+    // No sync of this test's files outlives it, nor tells its failure to the next.
+    WaitForBackgroundSyncs(false);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     App() = AppState{};
 }

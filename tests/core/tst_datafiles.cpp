@@ -1,6 +1,7 @@
 // The data files: record layouts, the load with its recount, the stored history
 // and the players written back.
 #include "core/AppState.h"
+#include "core/BackgroundSync.h"
 #include "core/DataFiles.h"
 #include "core/DataLoad.h"
 #include "core/Module1.h"
@@ -15,6 +16,11 @@
 #include <memory>
 #include <QtEndian>
 #include <QtTest>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +53,24 @@ QByteArray Ints(std::initializer_list<int> values)
 QByteArray PlayerBytes(const QString &name, std::initializer_list<int> head, std::initializer_list<int> tallies)
 {
     return Ints(head) + Ints({12}) + ToCp932(name).leftJustified(12, ' ') + Ints(tallies);
+}
+
+// The disk's own pace, for the syncs that run behind the child's click.
+std::atomic<bool> diskMayFinish{true};
+std::atomic<int> syncsEnded{0};
+
+int SlowDisk(int fd)
+{
+    for (int i = 0; i < 5000 && !diskMayFinish; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++syncsEnded;
+    return ::fdatasync(fd);
+}
+
+int FailingDisk(int)
+{
+    errno = EIO;
+    return -1;
 }
 
 QByteArray History(int mode, int kind, int passed, int correct = 10)
@@ -321,6 +345,55 @@ private slots:
         QVERIFY(app.Players[1] == before);
         if (full)
             QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")), stored);  // byte for byte, torn tail and all
+    }
+
+    // The click does not wait for the disk: the record is in the file and
+    // counted while its sync still runs, and the wait at the end sees it done.
+    void aSetCountsWithoutWaitingForTheDisk()
+    {
+        CoreEnvironment env;
+        env.writeFile(QStringLiteral("Player1.dat"), PlayerBytes(QStringLiteral("ゆき"), {0, 0, 0}, {0, 0, 0, 0}));
+        LoadData();
+        diskMayFinish = false;
+        syncsEnded = 0;
+        SetSyncStepForTests(&SlowDisk);
+        int failures = 0;
+        QVERIFY(AppendHistory(1, SetRecord(1, 4, true), [&failures] { ++failures; }));
+        QCOMPARE(syncsEnded.load(), 0);
+        QCOMPARE(ReadHistory(1).size(), 1);
+        QCOMPARE(App().Players[1].Position, qint16(4));
+        diskMayFinish = true;
+        WaitForBackgroundSyncs();
+        SetSyncStepForTests(nullptr);
+        QCOMPARE(syncsEnded.load(), 1);
+        QCOMPARE(failures, 0);
+    }
+
+    // A sync that fails is told once, on the window thread: by the event loop
+    // while the program runs, or by the wait at its end, whichever comes first.
+    void aSyncThatFailsIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("while the program runs") << true;
+        QTest::newRow("at the end") << false;
+    }
+    void aSyncThatFailsIsToldOnce()
+    {
+        QFETCH(bool, running);
+        CoreEnvironment env;
+        App().PlayerCount = App().CurrentPlayer = 1;
+        SetSyncStepForTests(&FailingDisk);
+        QList<bool> onWindowThread;
+        QVERIFY(AppendHistory(1, SetRecord(2, 3, true), [&onWindowThread] {
+            onWindowThread << (QThread::currentThread() == QCoreApplication::instance()->thread());
+        }));
+        if (running)
+            QTRY_COMPARE(onWindowThread.size(), 1);
+        WaitForBackgroundSyncs();
+        QCoreApplication::processEvents();  // a queued call left over finds nothing more to tell
+        SetSyncStepForTests(nullptr);
+        QCOMPARE(onWindowThread, QList<bool>{true});
+        QCOMPARE(ReadHistory(1).size(), 1);  // the bytes stay: nothing else is lost by the failure
     }
 
     // What a killed program leaves is tidied at the next start when it is
