@@ -89,6 +89,33 @@ bool WaitForTheEnd()
     return App().ProgramEnding;
 }
 
+// The two ways a program can be ended from the menu: its end button, or the
+// system's request to stop.
+void AddEndWays()
+{
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("おわり") << false;
+    QTest::newRow("SIGTERM") << true;
+}
+
+void EndFrom(Form *menu, bool bySignal)
+{
+    if (bySignal) {
+        ::raise(SIGTERM);
+        WaitForTheEnd();
+    } else {
+        QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
+    }
+}
+
+QStringList ShownTexts(const CoreEnvironment &env)
+{
+    QStringList shown;
+    for (const MessageCall &call : env.messages->calls)
+        shown << call.text;
+    return shown;
+}
+
 QList<Form *> VisibleScreens()
 {
     QList<Form *> screens;
@@ -153,9 +180,7 @@ private slots:
     // stops the program (nobody may be there to close a message).
     void aPlayersFileThatCannotBeWrittenAtTheEnd_data()
     {
-        QTest::addColumn<bool>("bySignal");
-        QTest::newRow("おわり") << false;
-        QTest::newRow("SIGTERM") << true;
+        AddEndWays();
     }
     void aPlayersFileThatCannotBeWrittenAtTheEnd()
     {
@@ -171,19 +196,11 @@ private slots:
         menu->show();
         {
             FullDisk full;
-            if (bySignal) {
-                ::raise(SIGTERM);
-                QVERIFY(WaitForTheEnd());
-            } else {
-                QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
-            }
+            EndFrom(menu, bySignal);
         }
         QVERIFY(App().ProgramEnding);
         QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), players);
-        QStringList shown;
-        for (const MessageCall &call : env.messages->calls)
-            shown << call.text;
-        QCOMPARE(shown, bySignal ? QStringList{}
+        QCOMPARE(ShownTexts(env), bySignal ? QStringList{}
                                  : QStringList{QStringLiteral("名前のファイル（Player1.dat）を書き直せませんでした。"
                                                               "名前とこれまでの記録は、前のまま残っています。"
                                                               "ディスクの空きと、フォルダーに書き込めるかを確かめてください。")});
@@ -195,9 +212,7 @@ private slots:
     // failed is told before the end, unless nobody is there to read it.
     void theEndWaitsForTheLastRecordsSync_data()
     {
-        QTest::addColumn<bool>("bySignal");
-        QTest::newRow("おわり") << false;
-        QTest::newRow("SIGTERM") << true;
+        AddEndWays();
     }
     void theEndWaitsForTheLastRecordsSync()
     {
@@ -208,19 +223,11 @@ private slots:
         menu->show();
         SetSyncStepForTests(&SlowFailingDisk);
         QVERIFY(CurrentSet().store(true));
-        if (bySignal) {
-            ::raise(SIGTERM);
-            QVERIFY(WaitForTheEnd());
-        } else {
-            QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
-        }
+        EndFrom(menu, bySignal);
         QVERIFY(App().ProgramEnding);
         QTest::qWait(20);  // a queued call left over finds nothing more to tell
         SetSyncStepForTests(nullptr);
-        QStringList shown;
-        for (const MessageCall &call : env.messages->calls)
-            shown << call.text;
-        QCOMPARE(shown, bySignal ? QStringList{} : QStringList{CurrentSet().notStoredText()});
+        QCOMPARE(ShownTexts(env), bySignal ? QStringList{} : QStringList{CurrentSet().notStoredText()});
         QCOMPARE(ReadHistory(1).size(), 1);
     }
 
