@@ -1,5 +1,7 @@
 #include "navigation/IslandPicture.h"
 
+#include "navigation/IslandCache.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -189,6 +192,13 @@ Started &StartedDecode()
     return started;
 }
 
+// The thread that reads or decodes the picture ahead, and then keeps it.
+std::future<void> &KeptWrite()
+{
+    static std::future<void> write;
+    return write;
+}
+
 // The image decoded ahead for this file and size, if one was started.
 QImage TakeStarted(const QString &path, QSize pixelSize)
 {
@@ -205,9 +215,25 @@ QImage TakeStarted(const QString &path, QSize pixelSize)
 void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr)
 {
     const QSize pixelSize = logicalSize * dpr;
-    StartedDecode() = {path, pixelSize, std::async(std::launch::async, [path, pixelSize] {
-                           return Decode(path, pixelSize);
-                       })};
+    auto picture = std::make_shared<std::promise<QImage>>();
+    StartedDecode() = {path, pixelSize, picture->get_future()};
+    // A second start waits here for the first one's keeping to end.
+    KeptWrite() = std::async(std::launch::async, [path, pixelSize, picture] {
+        QImage image = ReadKeptIsland(path, pixelSize);
+        const bool wasKept = !image.isNull();
+        if (!wasKept)
+            image = Decode(path, pixelSize);
+        picture->set_value(image);
+        // Once the menu has its picture: the next start reads these pixels back.
+        if (!wasKept && !image.isNull())
+            KeepIsland(path, image);
+    });
+}
+
+void WaitForIslandKept()
+{
+    if (KeptWrite().valid())
+        KeptWrite().wait();
 }
 
 QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
@@ -227,10 +253,10 @@ QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
     Q_UNUSED(clearedAtEnd);
     const QFileInfo info(path);
     const QSize pixelSize = logicalSize * dpr;
-    if (kept.path == path && kept.modified == info.lastModified() && kept.bytes == info.size()
+    QImage image = TakeStarted(path, pixelSize);
+    if (image.isNull() && kept.path == path && kept.modified == info.lastModified() && kept.bytes == info.size()
         && kept.size == pixelSize && !kept.pixmap.isNull() && kept.pixmap.devicePixelRatio() == dpr)
         return kept.pixmap;
-    QImage image = TakeStarted(path, pixelSize);
     if (image.isNull())
         image = Decode(path, pixelSize);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));

@@ -1,0 +1,119 @@
+#include "navigation/IslandCache.h"
+
+#include "core/WholeFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCryptographicHash>
+#include <QStandardPaths>
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr qint64 HeaderBytes = 64;  // keeps the rows aligned after it
+constexpr char Magic[16] = "morepo1 island1";
+constexpr int SizesKept = 4;
+
+// What a kept file must say about itself: its own size in pixels, and the
+// picture it was made from.
+struct Header {
+    char magic[16];
+    qint32 width;
+    qint32 height;
+    qint64 pictureBytes;
+    qint64 pictureModifiedMs;
+    char padding[HeaderBytes - 16 - 4 - 4 - 8 - 8];
+};
+static_assert(sizeof(Header) == HeaderBytes);
+
+Header HeaderFor(const QString &picturePath, QSize pixelSize)
+{
+    const QFileInfo picture(picturePath);
+    Header h {};
+    std::memcpy(h.magic, Magic, sizeof Magic);
+    h.width = pixelSize.width();
+    h.height = pixelSize.height();
+    h.pictureBytes = picture.size();
+    h.pictureModifiedMs = picture.lastModified().toMSecsSinceEpoch();
+    return h;
+}
+
+// Named by the picture's folder too, so two copies of the program (an
+// installed one and a build, say) do not take turns rewriting one file.
+QString KeptPath(const QString &picturePath, QSize pixelSize)
+{
+    const QByteArray where = QFileInfo(picturePath).absoluteFilePath().toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(where, QCryptographicHash::Md5).toHex().left(8));
+    return IslandCacheFolder()
+           + QStringLiteral("/island-%1-%2x%3.rgb32").arg(tag).arg(pixelSize.width()).arg(pixelSize.height());
+}
+
+// Older sizes (a scale no longer used) and what a kill left are removed, so
+// the folder stays a few megabytes whatever screens the program has met.
+void RemoveOldSizes()
+{
+    QDir folder(IslandCacheFolder());
+    const QFileInfoList kept = folder.entryInfoList({QStringLiteral("island-*")}, QDir::Files, QDir::Time);
+    int sizes = 0;
+    for (const QFileInfo &file : kept)
+        if (!file.fileName().endsWith(QLatin1String(".rgb32")) || ++sizes > SizesKept - 1)
+            QFile::remove(file.filePath());
+}
+
+}  // namespace
+
+QString IslandCacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/morepo1");
+}
+
+QImage ReadKeptIsland(const QString &picturePath, QSize pixelSize)
+{
+    if (pixelSize.isEmpty() || !QFileInfo::exists(picturePath))
+        return QImage();
+    QFile file(KeptPath(picturePath, pixelSize));
+    const qint64 bytes = HeaderBytes + qint64(pixelSize.width()) * pixelSize.height() * 4;
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes)
+        return QImage();
+    // Mapped in with one call, as the decoding's own memory is.
+    void *memory = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, file.handle(), 0);
+    if (memory == MAP_FAILED)
+        return QImage();
+    const Header expected = HeaderFor(picturePath, pixelSize);
+    if (std::memcmp(memory, &expected, sizeof expected) != 0) {
+        ::munmap(memory, size_t(bytes));
+        return QImage();
+    }
+    struct Mapping {
+        void *memory;
+        size_t bytes;
+    };
+    return QImage(static_cast<uchar *>(memory) + HeaderBytes, pixelSize.width(), pixelSize.height(),
+                  qsizetype(pixelSize.width()) * 4, QImage::Format_RGB32,
+                  [](void *info) {
+                      const auto *mapping = static_cast<Mapping *>(info);
+                      ::munmap(mapping->memory, mapping->bytes);
+                      delete mapping;
+                  },
+                  new Mapping{memory, size_t(bytes)});
+}
+
+bool KeepIsland(const QString &picturePath, const QImage &image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32 || !QDir().mkpath(IslandCacheFolder()))
+        return false;
+    RemoveOldSizes();
+    const Header header = HeaderFor(picturePath, image.size());
+    QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
+    bytes.reserve(HeaderBytes + qsizetype(image.width()) * image.height() * 4);
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+    // Whole or not at all: a torn file would draw a torn island.
+    return WriteWholeFile(KeptPath(picturePath, image.size()), bytes);
+}
