@@ -9,8 +9,6 @@
 #include <QCryptographicHash>
 #include <QStandardPaths>
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -79,29 +77,20 @@ QImage ReadKeptIsland(const QString &picturePath, QSize pixelSize)
         return QImage();
     QFile file(KeptPath(picturePath, pixelSize));
     const qint64 bytes = HeaderBytes + qint64(pixelSize.width()) * pixelSize.height() * 4;
-    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes)
-        return QImage();
-    // Mapped in with one call, as the decoding's own memory is.
-    void *memory = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, file.handle(), 0);
-    if (memory == MAP_FAILED)
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != bytes)
         return QImage();
     const Header expected = HeaderFor(picturePath, pixelSize);
-    if (std::memcmp(memory, &expected, sizeof expected) != 0) {
-        ::munmap(memory, size_t(bytes));
+    Header header {};
+    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(&header, &expected, sizeof header) != 0)
         return QImage();
-    }
-    struct Mapping {
-        void *memory;
-        size_t bytes;
-    };
-    return QImage(static_cast<uchar *>(memory) + HeaderBytes, pixelSize.width(), pixelSize.height(),
-                  qsizetype(pixelSize.width()) * 4, QImage::Format_RGB32,
-                  [](void *info) {
-                      const auto *mapping = static_cast<Mapping *>(info);
-                      ::munmap(mapping->memory, mapping->bytes);
-                      delete mapping;
-                  },
-                  new Mapping{memory, size_t(bytes)});
+    // Read, not mapped: a mapping of a file cut short by someone else would
+    // crash the program when touched. RGB32 rows have no padding.
+    QImage image(pixelSize, QImage::Format_RGB32);
+    if (image.isNull() || image.sizeInBytes() != bytes - HeaderBytes
+        || file.read(reinterpret_cast<char *>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return QImage();
+    return image;
 }
 
 bool KeepIsland(const QString &picturePath, const QImage &image)
