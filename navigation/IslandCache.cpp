@@ -2,14 +2,13 @@
 
 #include "core/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -68,12 +67,14 @@ void RemoveOldSizes()
 
 QString IslandCacheFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/morepo1");
+    // Without a home there is no cache: nothing is kept, nothing read.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/morepo1");
 }
 
 QImage ReadKeptIsland(const QString &picturePath, QSize pixelSize)
 {
-    if (pixelSize.isEmpty() || !QFileInfo::exists(picturePath))
+    if (pixelSize.isEmpty() || IslandCacheFolder().isEmpty() || !QFileInfo::exists(picturePath))
         return QImage();
     QFile file(KeptPath(picturePath, pixelSize));
     const qint64 bytes = HeaderBytes + qint64(pixelSize.width()) * pixelSize.height() * 4;
@@ -95,7 +96,8 @@ QImage ReadKeptIsland(const QString &picturePath, QSize pixelSize)
 
 bool KeepIsland(const QString &picturePath, const QImage &image)
 {
-    if (image.isNull() || image.format() != QImage::Format_RGB32 || !QDir().mkpath(IslandCacheFolder()))
+    if (image.isNull() || image.format() != QImage::Format_RGB32 || IslandCacheFolder().isEmpty()
+        || !QDir().mkpath(IslandCacheFolder()))
         return false;
     RemoveOldSizes();
     const Header header = HeaderFor(picturePath, image.size());

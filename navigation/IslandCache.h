@@ -17,5 +17,5 @@ QImage ReadKeptIsland(const QString &picturePath, QSize pixelSize);
 // be written (nothing changes then, the next start decodes again).
 bool KeepIsland(const QString &picturePath, const QImage &image);
 
-// Where the kept pixels live.
+// Where the kept pixels live; empty when the user has no cache folder.
 QString IslandCacheFolder();
