@@ -1,5 +1,6 @@
 // morepo-bench: the one table of the program's costs. Starts a private Xvfb,
-// starts the program and a bare Qt window over and over (exec to the first
+// starts the program and a bare Qt window (also with the menu's texts alone)
+// over and over (exec to the first
 // window mapped, peak memory, idle CPU), runs the in-process benchmarks
 // (screens, "つぎ", loading, generators, CPU during a set) and prints medians
 // and 95th percentiles with ratios against the baselines of the same run.
@@ -145,20 +146,26 @@ int main(int argc, char *argv[])
     const double scale = FittingScale(PrivateX::ScreenSize(), QSize(Px(DesignWidth), Px(DesignHeight)));
     const Launch bare{here + QStringLiteral("/morepo-bench-bare"),
                       env + QStringList{QStringLiteral("QT_SCALE_FACTOR=%1").arg(scale)}};
+    // The same bare window with the menu's texts in the menu's fonts: what of
+    // the gap the texts alone make.
+    const Launch texts{bare.executable, bare.environment + QStringList{QStringLiteral("MOREPO_BARE_TEXTS=1")}};
     const Launch program{none + QStringLiteral("/morepo1"), env};
     const Launch loaded{full + QStringLiteral("/morepo1"), env};
 
     // One start of each first, so every measured start finds its files cached.
-    for (const Launch *l : {&bare, &program, &loaded})
+    for (const Launch *l : {&bare, &texts, &program, &loaded})
         StartOnce(x.Display(), *l);
-    StartFigures bareFigures, programFigures, loadedFigures;
+    StartFigures bareFigures, textsFigures, programFigures, loadedFigures;
+    const auto figuresOf = [&](const Launch *l) -> StartFigures & {
+        return l == &bare ? bareFigures : l == &texts ? textsFigures : l == &program ? programFigures : loadedFigures;
+    };
     Say(QStringLiteral("Starting each program %1 times…").arg(options.runs));
     for (int i = 0; i < options.runs; ++i) {
         // Turns rotate, so a busy moment of the machine falls on each alike.
-        const Launch *order[3] = {&bare, &program, &loaded};
-        std::rotate(order, order + i % 3, order + 3);
+        const Launch *order[4] = {&bare, &texts, &program, &loaded};
+        std::rotate(order, order + i % 4, order + 4);
         for (const Launch *l : order)
-            Record(l == &bare ? bareFigures : l == &program ? programFigures : loadedFigures, StartOnce(x.Display(), *l));
+            Record(figuresOf(l), StartOnce(x.Display(), *l));
     }
     StartFigures idleFigures;
     if (options.idleRuns > 0)
@@ -216,6 +223,9 @@ int main(int argc, char *argv[])
     table.Row(QStringLiteral("bare Qt window: peak memory"), bareMem, QStringLiteral("MB"));
     table.Row(QStringLiteral("もれぽ１: peak memory"), progMem, QStringLiteral("MB"), &bareMem, QStringLiteral("≤ 1.3×"),
               Goal(progMem.median <= 1.3 * bareMem.median));
+    const Figure textsMap = OfTimes(textsFigures.map), textsPaint = OfTimes(textsFigures.paint);
+    table.Row(QStringLiteral("bare window + the menu's texts: mapped"), textsMap, QStringLiteral("ms"), &bareMap);
+    table.Row(QStringLiteral("bare window + the menu's texts: first frame"), textsPaint, QStringLiteral("ms"), &barePaint);
     table.Row(QStringLiteral("もれぽ１, 5 × 50,000 sets: menu mapped"), loadMap, QStringLiteral("ms"), &progMap,
               QStringLiteral("≤ 1.1×"), Goal(loadMap.median <= 1.1 * progMap.median));
     table.Row(QStringLiteral("もれぽ１, 5 × 50,000 sets: peak memory"), loadMem, QStringLiteral("MB"), &progMem);
@@ -224,7 +234,8 @@ int main(int argc, char *argv[])
         table.Row(QStringLiteral("idle CPU on the menu, 10 s"), idle, QStringLiteral("%"), nullptr,
                   QStringLiteral("< 0.5 %"), Goal(idle.median < 0.5));
     }
-    const int failures = bareFigures.failures + programFigures.failures + loadedFigures.failures + idleFigures.failures;
+    const int failures = bareFigures.failures + textsFigures.failures + programFigures.failures
+                         + loadedFigures.failures + idleFigures.failures;
     if (failures)
         table.Note(QStringLiteral("(%1 starts failed and are left out)").arg(failures));
 
