@@ -1,9 +1,9 @@
 // morepo-bench: the one table of the program's costs. Starts a private Xvfb,
 // starts the program and a bare Qt window (also with the menu's texts alone)
-// over and over (exec to the first
-// window mapped, peak memory, idle CPU), runs the in-process benchmarks
-// (screens, "つぎ", loading, generators, CPU during a set) and prints medians
-// and 95th percentiles with ratios against the baselines of the same run.
+// over and over (exec to the first window mapped, peak memory, idle CPU),
+// runs the in-process benchmarks (screens, "つぎ", loading, generators, CPU
+// during a set) and prints medians and 95th percentiles with ratios against
+// the baselines of the same run.
 #include "bench/common/Fixture.h"
 #include "bench/runner/InprocResults.h"
 #include "bench/runner/Launch.h"
