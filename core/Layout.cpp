@@ -32,8 +32,7 @@ QString Mark(const QWidget *w)
 
 void RegisterFonts()
 {
-    QFont::insertSubstitutions(DesignFace, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                                            QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
+    QFont::insertSubstitutions(DesignFace, DesignFaceStandIns);
 }
 
 int TwipsPerScreenPixel(const QWidget *screen)

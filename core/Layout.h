@@ -2,6 +2,7 @@
 // Screen geometry in twips (1/1440 inch) and the layout every screen applies at load.
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,8 +25,11 @@ int TopTwips(const QWidget *w);
 void SetMark(QWidget *w, const char *mark);
 QString Mark(const QWidget *w);
 
-// The face the screens are designed in, shown with IPAGothic on this platform.
+// The face the screens are designed in, shown with IPAGothic on this platform:
+// RegisterFonts makes these its stand-ins.
 inline const QString DesignFace = QStringLiteral("ＭＳ ゴシック");
+inline const QStringList DesignFaceStandIns = {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                                               QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")};
 void RegisterFonts();
 
 // Sizes the window, centres it on the desktop and sets the face and whole-point

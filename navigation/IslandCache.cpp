@@ -101,10 +101,10 @@ bool KeepIsland(const QString &picturePath, const QImage &image)
         return false;
     RemoveOldSizes();
     const Header header = HeaderFor(picturePath, image.size());
-    QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
-    bytes.reserve(HeaderBytes + qsizetype(image.width()) * image.height() * 4);
-    for (int y = 0; y < image.height(); ++y)
-        bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+    // RGB32 rows have no padding, so the pixels go as one run, as they are read.
+    const QByteArray bytes = QByteArray(reinterpret_cast<const char *>(&header), sizeof header)
+                             + QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()),
+                                                       image.sizeInBytes());
     // Whole or not at all: a torn file would draw a torn island.
     return WriteWholeFile(KeptPath(picturePath, image.size()), bytes);
 }

@@ -3,6 +3,8 @@
 // also shows the menu's texts in the menu's fonts (the same six sizes, bold
 // where the menu's are), and nothing else of the menu: what the texts alone
 // cost a start.
+#include "core/Layout.h"  // the design's face and stand-ins only: inline, nothing linked
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +15,7 @@ namespace {
 // The menu's family with the same stand-ins the program registers.
 QFont MenuFont(int points, bool bold)
 {
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    QFont font(DesignFace);
     font.setPointSize(points);
     font.setBold(bold);
     return font;
@@ -21,9 +23,7 @@ QFont MenuFont(int points, bool bold)
 
 void AddMenuTexts(QWidget *window, QPushButton *end)
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
-                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
+    QFont::insertSubstitutions(DesignFace, DesignFaceStandIns);
     const struct {
         const char16_t *text;
         int x, y, points;
