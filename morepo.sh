@@ -4,7 +4,7 @@
 #   ./morepo.sh test   install what is missing, build, run every test headless
 #                      (a normal build, then one with AddressSanitizer and UBSan),
 #                      then each fuzz target of the loaders for a few seconds,
-#                      and check the desktop entry, the metadata and the package
+#                      and make the release package as `package` does and check it
 #   ./morepo.sh package  a release build and its Debian package dist/morepo1_<version>_<arch>.deb
 #   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
 #   ./morepo.sh bench  install what is missing, build the bench in release mode
@@ -61,8 +61,7 @@ make_package() {  # make_package <build-dir>: the .deb of a finished build, into
   ls dist/morepo1_*.deb
 }
 
-check_package() {  # check_package <build-dir>: validators and lintian on the package of that build
-  make_package "$1"
+check_package() {  # check_package <build-dir>: validators and lintian on the package made from that build
   desktop-file-validate "$1"/packaging/*.desktop
   appstreamcli validate --no-net "$1"/packaging/*.metainfo.xml
   lintian --fail-on error,warning dist/morepo1_*.deb
@@ -128,7 +127,9 @@ case "${1:-}" in
     # The recorded sound goes through a real sound server on a shared machine:
     # one gap of about 0.2 s in about one run in four, so it gets one more try.
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -R tst_recordedsound --repeat until-pass:2
-    check_package build
+    # The very package a family makes with ./morepo.sh package, checked.
+    release_package
+    check_package build-package
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOREPO_SANITIZE=ON -DMOREPO_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -E tst_recordedsound
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -R tst_recordedsound --repeat until-pass:2

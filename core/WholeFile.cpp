@@ -36,6 +36,22 @@ bool WriteAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Writes `tail` at `offset` again after a failed append, with the plain system
+// call: the write step may be the very one that failed.
+bool PutBack(int fd, qint64 offset, const QByteArray &tail)
+{
+    qsizetype done = 0;
+    while (done < tail.size()) {
+        const ssize_t n = ::pwrite(fd, tail.constData() + done, size_t(tail.size() - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 // The new file gets the old one's permissions, or what a new file would get.
 mode_t ModeFor(const QByteArray &target)
 {
@@ -108,11 +124,10 @@ bool AppendSyncingLater(const QString &path, qint64 offset, const QByteArray &by
         SyncInBackground(fd, existed ? QString() : path, std::move(onSyncFailure));
         return true;
     }
-    if (::ftruncate(fd, off_t(offset)) == 0) {
-        if (!tail.isEmpty())
-            ::pwrite(fd, tail.constData(), size_t(tail.size()), off_t(offset));
+    // The caller tells the failed write; a tail that cannot be put back is at
+    // worst a torn record, which the readers skip and the next append overwrites.
+    if (::ftruncate(fd, off_t(offset)) == 0 && PutBack(fd, offset, tail))
         ::fdatasync(fd);
-    }
     ::close(fd);
     return false;
 }
