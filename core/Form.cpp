@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyleHints>
 #include <QVector>
 
 namespace {
@@ -20,9 +22,13 @@ QVector<Form *> &HandlerStack()
     return stack;
 }
 
-// Drops the mouse buttons that reach a screen (or any control on it) while it
-// holds clicks. One filter on the application sees them before the control does.
-class FreshScreenClicks : public QObject {
+// Holds the second half of a double click whose first half opened a new
+// screen, so it cannot press what lies under the pointer there: a press on a
+// screen shown since the press before it, within the desktop's double-click
+// interval and distance of that press, does nothing, and neither do its
+// release and double-click event. Every other click acts at once; keys and
+// accessibility actions never come here.
+class DoubleClickAcrossScreens : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -37,16 +43,36 @@ public:
         }
         if (!watched->isWidgetType())
             return false;
-        auto *screen = qobject_cast<Form *>(static_cast<QWidget *>(watched)->window());
-        return screen && screen->HoldsClicks();
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press a control ignores reaches its parents too: it is judged once.
+        if (event->type() == QEvent::MouseButtonPress && !(judged_ && mouse->timestamp() == judgedStamp_)) {
+            const qint64 now = Services::clock().monotonicMs();
+            const auto *screen = qobject_cast<Form *>(static_cast<QWidget *>(watched)->window());
+            holding_ = screen && lastPressMs_ >= 0 && screen->ShownSince(lastPressMs_)
+                       && now - lastPressMs_ < QApplication::doubleClickInterval()
+                       && (mouse->globalPosition() - lastPressAt_).manhattanLength()
+                              <= QGuiApplication::styleHints()->mouseDoubleClickDistance();
+            lastPressMs_ = now;
+            lastPressAt_ = mouse->globalPosition();
+            judged_ = true;
+            judgedStamp_ = mouse->timestamp();
+        }
+        return holding_;
     }
+
+private:
+    qint64 lastPressMs_ = -1;
+    QPointF lastPressAt_;
+    bool holding_ = false;
+    bool judged_ = false;
+    quint64 judgedStamp_ = 0;
 };
 
-void GuardFreshScreens()
+void GuardDoubleClicksAcrossScreens()
 {
-    static QPointer<FreshScreenClicks> filter;
+    static QPointer<DoubleClickAcrossScreens> filter;
     if (!filter && qApp) {
-        filter = new FreshScreenClicks(qApp);
+        filter = new DoubleClickAcrossScreens(qApp);
         qApp->installEventFilter(filter);
     }
 }
@@ -55,7 +81,7 @@ void GuardFreshScreens()
 
 Form::Form(bool closeBox, bool minimiseBox)
 {
-    GuardFreshScreens();
+    GuardDoubleClicksAcrossScreens();
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (closeBox || minimiseBox)
         flags |= Qt::WindowSystemMenuHint;
@@ -122,9 +148,9 @@ void Form::CloseOpenMessages()
             box->done(0);
 }
 
-bool Form::HoldsClicks() const
+bool Form::ShownSince(qint64 ms) const
 {
-    return shownAtMs_ >= 0 && Services::clock().monotonicMs() - shownAtMs_ < QApplication::doubleClickInterval();
+    return shownAtMs_ >= ms;
 }
 
 void Form::showEvent(QShowEvent *event)

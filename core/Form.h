@@ -41,11 +41,10 @@ public:
         return connect(sender, signal, this, [this, handler] { RunHandler(handler); });
     }
 
-    // True within the double-click interval after the screen was shown: mouse
-    // buttons on it then do nothing, so the second click of a double click whose
-    // first one opened it cannot press what lies under the pointer. Keys and
-    // accessibility actions are not held.
-    bool HoldsClicks() const;
+    // Whether the screen was shown (by the program) at or after the monotonic
+    // time `ms`: a press then on it may be the second half of a double click
+    // that began on the screen before (the click guard in Form.cpp).
+    bool ShownSince(qint64 ms) const;
 
     // The screen whose handler runs innermost, or null outside every handler.
     static Form *Running();

@@ -70,6 +70,8 @@ void frmSettei::BuildNamePanel()
     On(lstName, &QListWidget::itemSelectionChanged, &frmSettei::lstName_Click);
     On(lstName, &QListWidget::itemClicked, &frmSettei::lstName_Click);
     On(cmdApplyName, &QPushButton::clicked, &frmSettei::cmdApplyName_Click);
+    // Enter in the name box is 適用, as a parent typing the first name expects.
+    connect(txtName, &QLineEdit::returnPressed, cmdApplyName, &QPushButton::click);
 }
 
 void frmSettei::FillNameList()
@@ -77,6 +79,9 @@ void frmSettei::FillNameList()
     lstName->clear();
     for (int i = 1; i <= App().PlayerCount; ++i)
         lstName->addItem(App().Players[i].Name);
+    // With no names the only thing to do is to add one.
+    if (App().PlayerCount == 0 && !optAmend->isChecked() && !optDel->isChecked())
+        optInsert->setChecked(true);
 }
 
 void frmSettei::lstName_Click()

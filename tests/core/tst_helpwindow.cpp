@@ -1,9 +1,12 @@
-// The help window opens a topic's page, else the contents, else says so.
+// The help window opens a topic's page, else the contents, else says so;
+// Escape closes it.
 #include "core/AppState.h"
 #include "core/HelpWindow.h"
 #include "tests/common/CoreEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -24,6 +27,18 @@ private slots:
         QVERIFY(browser->toPlainText().contains(QStringLiteral("もんだいのがめん")));
         window.openTopic(322);  // no page of its own: the contents
         QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+    }
+
+    void escapeClosesIt()
+    {
+        CoreEnvironment env;
+        auto *window = new HelpWindow;
+        window->openTopic(0);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPointer<HelpWindow> open(window);
+        QTest::keyClick(window->findChild<QTextBrowser *>(), Qt::Key_Escape);
+        QTRY_VERIFY(!open || !open->isVisible());
     }
 
     void saysSoWhenThereIsNoHelp()

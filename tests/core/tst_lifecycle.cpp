@@ -1,7 +1,7 @@
 // A screen closed during one of its own waits: it is hidden at once, lives
 // until its handler has returned, and the code after the wait does not run.
 // The real message box and the real sound are used, so their own loops run.
-// A screen just shown holds mouse clicks for the double-click interval.
+// A screen just shown holds only the second half of a double click begun on the screen before.
 #include "core/Form.h"
 #include "core/FormTimer.h"
 #include "core/Module1.h"
@@ -97,38 +97,55 @@ private slots:
         QCOMPARE(ticks, 1);  // the tick that fell due came once, after the clip
     }
 
-    void aNewScreenHoldsMouseClicksForTheDoubleClickInterval_data()
+    void onlyADoubleClicksSecondHalfIsHeldOnANewScreen_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("pressBefore");  // the press on the screen before, that opened this one
         QTest::addColumn<int>("afterMs");
+        QTest::addColumn<int>("movedPx");
         QTest::addColumn<bool>("acts");
-        QTest::newRow("mouse at once") << "mouse" << 0 << false;
-        QTest::newRow("mouse just inside") << "mouse" << 399 << false;
-        QTest::newRow("mouse after the interval") << "mouse" << 400 << true;
-        QTest::newRow("double click at once") << "double" << 100 << false;
-        QTest::newRow("key at once") << "key" << 0 << true;
-        QTest::newRow("accessibility at once") << "accessible" << 0 << true;
+        QTest::newRow("second half of a double click") << "mouse" << true << 150 << 0 << false;
+        QTest::newRow("just inside the interval") << "mouse" << true << 399 << 2 << false;
+        QTest::newRow("after the interval") << "mouse" << true << 400 << 0 << true;
+        QTest::newRow("quick click with the pointer moved") << "mouse" << true << 100 << 40 << true;
+        QTest::newRow("first click on a fresh screen") << "mouse" << false << 0 << 0 << true;
+        QTest::newRow("key at once") << "key" << true << 0 << 0 << true;
+        QTest::newRow("accessibility at once") << "accessible" << true << 0 << 0 << true;
     }
-    void aNewScreenHoldsMouseClicksForTheDoubleClickInterval()
+    void onlyADoubleClicksSecondHalfIsHeldOnANewScreen()
     {
         QFETCH(QString, how);
+        QFETCH(bool, pressBefore);
         QFETCH(int, afterMs);
+        QFETCH(int, movedPx);
         QFETCH(bool, acts);
         CoreEnvironment env;
         QApplication::setDoubleClickInterval(400);
+        // Two screens in the same place of the desktop, a button in the same place on each.
+        const QRect place(100, 100, 300, 200);
+        auto *before = new Form();
+        before->setGeometry(place);
+        auto *opener = new QPushButton(QStringLiteral("もどる"), before);
+        opener->setGeometry(20, 20, 120, 60);
         auto *screen = new Form();
+        screen->setGeometry(place);
         auto *button = new QPushButton(QStringLiteral("おわり"), screen);
+        button->setGeometry(20, 20, 120, 60);
         int clicks = 0;
         screen->On(button, &QPushButton::clicked, [&] { ++clicks; });
-        env.clock->advance(5000);  // the screen appears some time into the run
+        env.clock->advance(5000);  // some time into the run
+        if (pressBefore) {
+            before->show();
+            QTest::mouseClick(opener, Qt::LeftButton);
+            before->hide();
+        }
         screen->show();
         QApplication::setActiveWindow(screen);
         button->setFocus();
         env.clock->advance(afterMs);
+        const QPoint at = button->rect().center() + QPoint(movedPx, 0);
         if (how == QLatin1String("mouse")) {
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else if (how == QLatin1String("double")) {
-            QTest::mouseDClick(button, Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton, {}, at);
         } else if (how == QLatin1String("key")) {
             QTest::keyClick(button, Qt::Key_Space);
         } else {
@@ -136,8 +153,13 @@ private slots:
             QVERIFY(access && access->actionInterface());
             access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        QTRY_COMPARE(clicks, acts ? 1 : 0);  // a screen reader's press is an animated click, a moment later
+        QTRY_VERIFY(acts ? clicks >= 1 : clicks == 0);  // a screen reader's press is an animated click, a moment later
+        if (!acts) {
+            QTest::qWait(50);
+            QCOMPARE(clicks, 0);
+        }
         delete screen;
+        delete before;
     }
 };
 

@@ -1,4 +1,5 @@
 // The player selection: names as stored, the test and the practice ways, and back.
+#include "core/Layout.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmPlayerSelect.h"
 #include "tests/navigation/NavigationFixture.h"
@@ -149,13 +150,20 @@ private slots:
         QApplication::setDoubleClickInterval(400);
         open();
         fx->env.clock->advance(2000);  // the child has looked at the names a while
-        Click(screen->cmdCancel);
+        const QPoint place(Px(8520), Px(5640));  // on もどる, and on おわり of the menu
+        const QPoint pointer = screen->mapToGlobal(place);
+        QTest::mouseClick(screen->cmdCancel, Qt::LeftButton, {}, screen->cmdCancel->mapFrom(screen, place));
         auto *menu = qobject_cast<frmMenu *>(NavigationFixture::Shown("frmMenu"));
         QVERIFY(menu);
-        fx->env.clock->advance(150);  // the second click of the double click
-        QTest::mouseClick(menu->cmdEnd, Qt::LeftButton);
+        QCOMPARE(menu->mapToGlobal(place), pointer);
+        fx->env.clock->advance(150);  // the second click of the double click, the pointer still
+        QTest::mouseClick(menu->cmdEnd, Qt::LeftButton, {}, menu->cmdEnd->mapFrom(menu, place));
         QVERIFY(!App().ProgramEnding);
         QVERIFY(menu->isVisible());
+        // A quick click elsewhere on the new screen acts.
+        fx->env.clock->advance(50);
+        Click(menu->cmdEnd);
+        QVERIFY(App().ProgramEnding);
     }
 };
 

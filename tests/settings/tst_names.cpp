@@ -201,6 +201,24 @@ private slots:
         QCOMPARE(env->readFile(QStringLiteral("Player1.dat")), EncodePlayer(App().Players[1]) + EncodePlayer(App().Players[2]));
     }
 
+    void theFirstNameIsTypedAndEntered()
+    {
+        // With no names 追加 is chosen, and Enter in the name box is 適用.
+        open();
+        QVERIFY(screen->optInsert->isChecked());
+        screen->txtName->setFocus();
+        screen->txtName->setText(QStringLiteral("はな"));  // as an input method leaves it
+        QTest::keyClick(screen->txtName, Qt::Key_Return);
+        QVERIFY(env->messages->calls.isEmpty());
+        QCOMPARE(App().PlayerCount, qint16(1));
+        QCOMPARE(screen->lstName->item(0)->text(), QStringLiteral("はな").leftJustified(10, QLatin1Char(' ')));
+        // Once there are names, nothing is chosen for the guardian.
+        UnloadAllScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        open();
+        QVERIFY(!screen->optInsert->isChecked() && !screen->optAmend->isChecked() && !screen->optDel->isChecked());
+    }
+
     void renameKeepsPlaceAndHistory()
     {
         setPlayers(2);
