@@ -1,14 +1,13 @@
 #include "app/Screens.h"
 
-#include "core/Extras.h"
 #include "core/Navigator.h"
-#include "core/Services.h"
 #include "navigation/frmFinish.h"
 #include "navigation/frmMap.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmPlayerSelect.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
+#include "records/frmGraph.h"
 #include "records/frmSaiten1.h"
 #include "records/frmSeiseki1.h"
 #include "records/frmSeiseki2.h"
@@ -25,13 +24,6 @@ void RegisterScreens()
     RegisterScreen(QStringLiteral("frmSaiten1"), [] { return new frmSaiten1(); });
     RegisterScreen(QStringLiteral("frmSeiseki1"), [] { return new frmSeiseki1(); });
     RegisterScreen(QStringLiteral("frmSeiseki2"), [] { return new frmSeiseki2(); });
-    // The progress view comes from the extras module; without it the record
-    // pages stay where they are and the guardian is told why.
-    RegisterScreen(QStringLiteral("frmGraph"), []() -> Form * {
-        if (const ExtrasTable *extras = Extras())
-            return extras->makeGraph();
-        Services::messages().inform(nullptr, ExtrasMissingText(), MessageTitle);
-        return nullptr;
-    });
+    RegisterScreen(QStringLiteral("frmGraph"), [] { return new frmGraph(); });
     RegisterScreen(QStringLiteral("frmSettei"), [] { return new frmSettei(); });
 }

@@ -3,7 +3,6 @@
 #include "app/WindowIcon.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
-#include "core/Extras.h"
 #include "core/FileLocations.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
@@ -16,6 +15,7 @@
 #include "core/Startup.h"
 #include "core/WindowScale.h"
 #include "navigation/Island.h"
+#include "print/WorksheetCommand.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -42,12 +42,8 @@ int main(int argc, char *argv[])
     if (!line.run)
         return line.status;
     // Worksheets come before the single-copy check: they run beside an open program.
-    if (line.worksheet) {
-        if (const ExtrasTable *extras = Extras())
-            return extras->runWorksheetCommand(*line.worksheet, argc, argv);
-        std::fprintf(stderr, "%s\n", ExtrasMissingText().toLocal8Bit().constData());
-        return 1;
-    }
+    if (line.worksheet)
+        return RunWorksheetCommand(*line.worksheet, argc, argv);
 
     // The window class is the application's name; the desktop entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("morepo1"));

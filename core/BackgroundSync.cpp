@@ -1,7 +1,5 @@
 #include "core/BackgroundSync.h"
 
-#include "core/WholeFile.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <atomic>
@@ -16,7 +14,7 @@ namespace {
 
 struct Job {
     int fd;
-    QString createdPath;
+    std::function<void()> afterSynced;
     std::function<void()> onFailure;
 };
 
@@ -57,8 +55,8 @@ bool Sync(const Job &job)
     const SyncStep step = syncStep.load();
     bool synced = (step ? step(job.fd) : ::fdatasync(job.fd)) == 0;
     synced = ::close(job.fd) == 0 && synced;
-    if (synced && !job.createdPath.isEmpty())
-        SyncFolderOf(job.createdPath);  // its failure loses no byte of the record
+    if (synced && job.afterSynced)
+        job.afterSynced();
     return synced;
 }
 
@@ -84,11 +82,11 @@ void Work()
 
 }  // namespace
 
-void SyncInBackground(int fd, const QString &createdPath, std::function<void()> onFailure)
+void SyncInBackground(int fd, std::function<void()> afterSynced, std::function<void()> onFailure)
 {
     Syncer &s = TheSyncer();
     const std::lock_guard<std::mutex> lock(s.mutex);
-    s.jobs.push_back(Job{fd, createdPath, std::move(onFailure)});
+    s.jobs.push_back(Job{fd, std::move(afterSynced), std::move(onFailure)});
     if (!s.running) {
         s.running = true;
         std::thread(&Work).detach();

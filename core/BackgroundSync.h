@@ -4,13 +4,12 @@
 // itself (fdatasync: a tenth of a second and more on a slow disk) happens here,
 // on a thread of its own and in the order handed over, so the next screen is
 // not kept waiting for it. A sync that fails is told on the window thread.
-#include <QString>
 #include <functional>
 
-// Takes `fd` over: syncs its data, then the folder of `createdPath` when that
-// is not empty (the file was just created), and closes it. `onFailure` runs on
-// the window thread, once, when the data could not be made durable.
-void SyncInBackground(int fd, const QString &createdPath, std::function<void()> onFailure);
+// Takes `fd` over: syncs its data and closes it, then runs `afterSynced` (when
+// given) on the syncer's thread, as a new file's folder is synced. `onFailure`
+// runs on the window thread, once, when the data could not be made durable.
+void SyncInBackground(int fd, std::function<void()> afterSynced, std::function<void()> onFailure);
 
 // Waits until every sync handed over has ended, then runs at once the failures
 // not told yet, or drops them when nobody can be told. The program's end calls

@@ -1,9 +1,9 @@
 #include "core/Navigator.h"
 
 #include "core/AppState.h"
-#include "core/Extras.h"
 #include "core/Form.h"
 #include "core/Services.h"
+#include "core/speech/Voice.h"
 
 #include <QHash>
 
@@ -34,9 +34,10 @@ void ShowScreen(const QString &next, Form *current)
 {
     if (current && current->IsUnloading())
         return;
-    // The menu needs neither the extras nor a sound; every way on from it may.
+    // The menu needs neither the voice nor a sound; every way on from it may.
+    // Both are set up on threads of their own, so the screen change waits for neither.
     if (next != QLatin1String("frmMenu")) {
-        LoadExtrasInBackground();
+        Voice::start();
         Services::sound().prepare();
     }
     Form *screen = BuildScreen(next);

@@ -121,7 +121,11 @@ bool AppendSyncingLater(const QString &path, qint64 offset, const QByteArray &by
     stored = stored && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset) && WriteAll(fd, bytes);
     if (stored) {
         // The same descriptor is synced, so a failure of the write-back is seen.
-        SyncInBackground(fd, existed ? QString() : path, std::move(onSyncFailure));
+        // A new file's folder is synced after it; that failure loses no byte of the record.
+        std::function<void()> afterSynced;
+        if (!existed)
+            afterSynced = [path] { SyncFolderOf(path); };
+        SyncInBackground(fd, std::move(afterSynced), std::move(onSyncFailure));
         return true;
     }
     // The caller tells the failed write; a tail that cannot be put back is at

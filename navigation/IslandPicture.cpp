@@ -1,7 +1,5 @@
 #include "navigation/IslandPicture.h"
 
-#include "navigation/IslandCache.h"
-
 #include <QDateTime>
 #include <QFile>
 #include <QCoreApplication>
@@ -15,7 +13,6 @@
 
 #include <atomic>
 #include <future>
-#include <memory>
 
 namespace {
 
@@ -192,13 +189,6 @@ Started &StartedDecode()
     return started;
 }
 
-// The thread that reads or decodes the picture ahead, and then keeps it.
-std::future<void> &KeptWrite()
-{
-    static std::future<void> write;
-    return write;
-}
-
 // The image decoded ahead for this file and size, if one was started.
 QImage TakeStarted(const QString &path, QSize pixelSize)
 {
@@ -215,25 +205,9 @@ QImage TakeStarted(const QString &path, QSize pixelSize)
 void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr)
 {
     const QSize pixelSize = logicalSize * dpr;
-    auto picture = std::make_shared<std::promise<QImage>>();
-    StartedDecode() = {path, pixelSize, picture->get_future()};
-    // A second start waits here for the first one's keeping to end.
-    KeptWrite() = std::async(std::launch::async, [path, pixelSize, picture] {
-        QImage image = ReadKeptIsland(path, pixelSize);
-        const bool wasKept = !image.isNull();
-        if (!wasKept)
-            image = Decode(path, pixelSize);
-        picture->set_value(image);
-        // Once the menu has its picture: the next start reads these pixels back.
-        if (!wasKept && !image.isNull())
-            KeepIsland(path, image);
-    });
-}
-
-void WaitForIslandKept()
-{
-    if (KeptWrite().valid())
-        KeptWrite().wait();
+    StartedDecode() = {path, pixelSize, std::async(std::launch::async, [path, pixelSize] {
+                           return Decode(path, pixelSize);
+                       })};
 }
 
 QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
@@ -253,10 +227,10 @@ QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr)
     Q_UNUSED(clearedAtEnd);
     const QFileInfo info(path);
     const QSize pixelSize = logicalSize * dpr;
-    QImage image = TakeStarted(path, pixelSize);
-    if (image.isNull() && kept.path == path && kept.modified == info.lastModified() && kept.bytes == info.size()
+    if (kept.path == path && kept.modified == info.lastModified() && kept.bytes == info.size()
         && kept.size == pixelSize && !kept.pixmap.isNull() && kept.pixmap.devicePixelRatio() == dpr)
         return kept.pixmap;
+    QImage image = TakeStarted(path, pixelSize);
     if (image.isNull())
         image = Decode(path, pixelSize);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));

@@ -11,15 +11,10 @@
 // read. The last picture made is kept until the file or the size changes.
 QPixmap IslandPixmap(const QString &path, QSize logicalSize, qreal dpr);
 
-// Starts reading the picture on a thread of its own, so that the start can
-// set up fonts and files meanwhile: its pixels as the last start kept them
-// (navigation/IslandCache), else decoded, and then kept for the next start.
-// IslandPixmap takes the result when it asks for the same file, size and
-// ratio (and decodes it itself otherwise).
+// Starts decoding the picture on a thread of its own, so that the start can
+// set up fonts and files meanwhile; IslandPixmap then takes the result when
+// it asks for the same file, size and ratio (and decodes it itself otherwise).
 void StartIslandDecode(const QString &path, QSize logicalSize, qreal dpr);
-
-// Waits until the picture read ahead is kept for the next start, for the tests.
-void WaitForIslandKept();
 
 // How many times a picture was decoded (ahead or not), for the tests.
 int IslandDecodeCount();

@@ -1,7 +1,7 @@
 #include "print/SheetProblem.h"
 
 #include "core/Pictures.h"
-#include "problems/generators/GapRow.h"
+#include "study/generators/GapRow.h"
 #include "study/Kinds.h"
 
 #include <algorithm>

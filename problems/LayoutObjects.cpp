@@ -6,7 +6,7 @@
 #include "core/Layout.h"
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
-#include "problems/generators/GapRow.h"
+#include "study/generators/GapRow.h"
 #include "study/Kinds.h"
 #include "study/StudySet.h"
 

@@ -1,10 +1,9 @@
 #include "settings/frmSettei.h"
 
-#include "core/Extras.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
-#include "core/Services.h"
+#include "settings/WorksheetDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,10 +99,9 @@ void frmSettei::cmdHelp_Click()
 
 void frmSettei::cmdPrint_Click()
 {
-    if (const ExtrasTable *extras = Extras())
-        extras->openWorksheetDialog(this);
-    else
-        Services::messages().inform(this, ExtrasMissingText(), MessageTitle);
+    // A child of the screen, so a screen closed meanwhile closes it too.
+    WorksheetDialog dialog(this);
+    dialog.exec();
 }
 
 void frmSettei::cmdCancel_Click()

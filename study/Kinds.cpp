@@ -1,6 +1,6 @@
 #include "study/Kinds.h"
 
-#include "problems/generators/Families.h"
+#include "study/generators/Families.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // differs by kind (title, layout, answer places, instruction, generator). No
 // other code tests a kind's number; it reads the kind's row.
 #include "core/Records.h"
-#include "problems/generators/Drawing.h"
+#include "study/generators/Drawing.h"
 
 #include <QString>
 

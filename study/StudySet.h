@@ -4,7 +4,7 @@
 // pass mark, when and what is stored). The problem screen, the marking screen
 // and the review share the one running set, CurrentSet(), and hear what
 // changed through its signals.
-#include "problems/generators/Drawing.h"
+#include "study/generators/Drawing.h"
 #include "study/Problem.h"
 
 #include <QObject>

@@ -26,18 +26,9 @@ bool CopyProgramDir(const QString &dataDir, const QString &programDir, const QSt
     }
     if (executable.isEmpty())
         return true;
-    // The program and, where it has them beside it, its modules.
-    const QString folder = QFileInfo(executable).path();
-    for (const QString &from : {executable, folder + QStringLiteral("/libmorepo1-extras.so"),
-                                folder + QStringLiteral("/libmorepo1-sound.so")}) {
-        if (from != executable && !QFileInfo::exists(from))
-            continue;
-        const QString to = programDir + QLatin1Char('/') + QFileInfo(from).fileName();
-        QFile::remove(to);
-        if (!QFile::copy(from, to))
-            return false;
-    }
-    return true;
+    const QString to = programDir + QLatin1Char('/') + QFileInfo(executable).fileName();
+    QFile::remove(to);
+    return QFile::copy(executable, to);
 }
 
 bool WriteChildren(const QString &programDir, int children, int sets)

@@ -4,8 +4,8 @@
 #include <QString>
 
 // Copies the shipped files (pictures, sounds, help, places, order) from
-// `dataDir` into `programDir`; with `executable`, also the program itself (and
-// its modules, where they lie beside it), so that its own directory is `programDir`.
+// `dataDir` into `programDir`; with `executable`, also the program itself, so
+// that its own directory is `programDir`.
 bool CopyProgramDir(const QString &dataDir, const QString &programDir, const QString &executable = QString());
 
 // Registers `children` children in `programDir` and writes `sets` history

@@ -3,7 +3,6 @@
 // the loading of the data files, the generators, and the CPU used during a set.
 // Each road's steps are counters of one repetition (milliseconds); the
 // bench's runner pools them into medians and 95th percentiles.
-#include "extras/LinkedExtras.h"
 #include "bench/inproc/BenchProgram.h"
 #include "bench/inproc/Roads.h"
 #include "core/AppState.h"
@@ -197,7 +196,6 @@ int main(int argc, char *argv[])
     InstallBenchServices();
     RegisterFonts();
     RegisterScreens();
-    UseExtras(LinkedExtras());
     // The menu's factory also notes when a menu begins to be built.
     RegisterScreen(QStringLiteral("frmMenu"), [] {
         MarkScreenBuild();

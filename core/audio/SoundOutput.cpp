@@ -1,7 +1,6 @@
 #include "core/audio/SoundOutput.h"
 
-#include "core/audio/SoundModule.h"
-#include "core/audio/SoundWorker.h"
+#include "core/audio/StreamSoundWorker.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -65,9 +64,9 @@ void SoundOutput::prepare(const QString &folder)
         return;
     prepared_ = true;
     thread_.start(QThread::TimeCriticalPriority);
-    // The module is loaded here, on the sound thread: the window thread never waits for it.
+    // The output is opened and the clips read on the sound thread: the window thread never waits for it.
     QMetaObject::invokeMethod(host_, [this, folder] {
-        worker_ = MakeSoundWorker();
+        worker_ = new StreamSoundWorker;
         worker_->setParent(host_);
         worker_->lastEnded = &lastEnded_;
         connect(worker_, &SoundWorker::clipEnded, this, &SoundOutput::clipEnded, Qt::QueuedConnection);

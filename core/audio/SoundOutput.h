@@ -17,8 +17,8 @@ public:
     SoundOutput();
     ~SoundOutput() override;
 
-    // Loads the stream's module, opens the output and reads every clip of the
-    // folder, on the sound thread; the caller goes on at once. Later calls do nothing.
+    // Opens the output and reads every clip of the folder, on the sound
+    // thread; the caller goes on at once. Later calls do nothing.
     void prepare(const QString &folder);
     // Starts the clip of the file (read once, then kept), cutting off the one
     // playing, and returns its ticket. A file that cannot be played is silent;

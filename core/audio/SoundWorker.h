@@ -1,8 +1,7 @@
 #pragma once
 // The sound thread's side of SoundOutput. This base plays nothing: every clip
-// "ends" after its own length, as with no output at all. The real stream is
-// StreamSoundWorker, in the sound module (its Qt Multimedia is loaded only
-// when the output is set up).
+// "ends" after its own length, as with no output at all. The real stream,
+// StreamSoundWorker, falls back on it wherever it has no output.
 #include <QByteArray>
 #include <QObject>
 #include <QString>

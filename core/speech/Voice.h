@@ -18,8 +18,10 @@ namespace Voice {
 // Starts the voice's own start-up on its thread; the caller goes on at once.
 // The data folder is $MOREPO_SPEECH_DATA when set, else the library's own.
 void start();
+// Whether start() (or any call that needs the voice) has begun its start-up.
+bool started();
 // True when the voice can speak Japanese; waits for the start-up if it is
-// still running (about 0.1 s, begun at the program's start).
+// still running (about 0.1 s, begun when the child left the menu).
 bool available();
 // Synthesises the kana text on the voice's thread and hands the result to
 // `done` on `context`'s thread. A newer request or cancel() drops it (the

@@ -2,8 +2,6 @@
 // gives the same PDF but for its date, the sheets hold the sampler's problems
 // for that seed and the keys their answers, nothing of the program's records
 // or settings is touched, and a running copy is neither asked nor needed.
-#include "core/Extras.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -228,40 +226,17 @@ private slots:
         QCOMPARE(QFileInfo(blocker).size(), 0);
     }
 
-    // The extras module is looked for beside the executable, then where the
-    // package puts it; without it the command says so and makes nothing.
-    void theModuleIsFoundWhereThePackagePutsIt_data()
+    // The program is one file: copied alone to where the package puts it,
+    // it makes worksheets as it does in the build.
+    void theProgramAloneMakesWorksheets()
     {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("module");  // empty: none
-        QTest::newRow("beside") << "beside/morepo1" << "beside/libmorepo1-extras.so";
-        QTest::newRow("installed") << "usr/bin/morepo1"
-                                   << "usr/" + ModulesInstalledFolder() + "/libmorepo1-extras.so";
-        QTest::newRow("missing") << "none/bin/morepo1" << QString();
-    }
-    void theModuleIsFoundWhereThePackagePutsIt()
-    {
-        QFETCH(QString, program);
-        QFETCH(QString, module);
-        const QDir layout(root_.filePath(QStringLiteral("layout")));
-        auto place = [&layout](const QString &from, const QString &to) {
-            QVERIFY(QDir().mkpath(QFileInfo(layout.filePath(to)).path()));
-            QVERIFY(QFile::copy(from, layout.filePath(to)));
-        };
-        place(QStringLiteral(MOREPO_PROGRAM), program);
-        if (!module.isEmpty())
-            place(QStringLiteral(MOREPO_EXTRAS_MODULE), module);
-        const QString out = work_ + QStringLiteral("/") + QTest::currentDataTag() + QStringLiteral(".pdf");
-        const Run run = Start({QStringLiteral("--worksheet"), QStringLiteral("4"), QStringLiteral("--out"), out},
-                              layout.filePath(program));
-        if (module.isEmpty()) {
-            QCOMPARE(run.status, 1);
-            QVERIFY2(run.err.contains(QStringLiteral("部品（libmorepo1-extras.so）を読み込めませんでした")), qPrintable(run.err));
-            QVERIFY(!QFileInfo::exists(out));
-        } else {
-            QCOMPARE(run.status, 0);
-            QVERIFY(Read(out).startsWith("%PDF"));
-        }
+        const QString program = root_.filePath(QStringLiteral("layout/usr/bin/morepo1"));
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+        QVERIFY(QFile::copy(QStringLiteral(MOREPO_PROGRAM), program));
+        const QString out = work_ + QStringLiteral("/alone.pdf");
+        const Run run = Start({QStringLiteral("--worksheet"), QStringLiteral("4"), QStringLiteral("--out"), out}, program);
+        QCOMPARE(run.status, 0);
+        QVERIFY(Read(out).startsWith("%PDF"));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "core/BackgroundSync.h"
 #include "core/WindowScale.h"
-#include "sound/LinkedSound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +12,6 @@ CoreEnvironment::CoreEnvironment()
 {
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    UseSoundModule(LinkedSound());  // linked in, as the program loads it
     App() = AppState{};
     App().AppPath = program_.path();
     App().SettingsFile = QStringLiteral("MOREPO.DAT");

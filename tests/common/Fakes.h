@@ -35,6 +35,7 @@ public:
         if (ticket == playing)
             playing = 0;
     }
+    void prepare() override { ++prepared; }
     QStringList fileNames() const;  // the file names played, in order
     QList<SoundCall> calls;
     std::function<void(const SoundCall &)> onPlay;  // lets a test act while a sound plays
@@ -45,6 +46,7 @@ public:
     QList<Made> made;      // the clips made in memory (speech), in order
     quint64 playing = 0;   // the ticket of the made clip still playing, 0 when none
     quint64 lastTicket = 0;
+    int prepared = 0;      // how many times the output was asked to be set up
 };
 
 struct MessageCall {

@@ -1,14 +1,12 @@
 #include "tests/common/TestEnvironment.h"
 
 #include "app/Screens.h"
-#include "extras/LinkedExtras.h"
 #include "study/StudySet.h"
 
 TestEnvironment::TestEnvironment()
 {
     CurrentSet().reset();
     RegisterScreens();
-    UseExtras(LinkedExtras());  // linked in, as the program loads them
 }
 
 TestEnvironment::~TestEnvironment()

@@ -5,12 +5,10 @@
 #include "core/WavInfo.h"
 #include "core/audio/PcmConvert.h"
 #include "core/audio/SoundOutput.h"
-#include "sound/LinkedSound.h"
 #include "tests/common/Wave.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,7 +27,6 @@ class TestPlatformSound : public QObject {
 private slots:
     void initTestCase()
     {
-        UseSoundModule(LinkedSound());
         // Whatever server the machine has, this test has none.
         qputenv("PULSE_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-server"))).prepend("unix:"));
     }
@@ -75,19 +72,9 @@ private slots:
     }
 
     // Samples made in memory (the voice's) are a clip like a file's: it ends
-    // after its length, and stop() ends it at once; the same with no stream at
-    // all (its module missing).
-    void madeSamplesPlayAndStop_data()
-    {
-        QTest::addColumn<bool>("stream");
-        QTest::newRow("stream") << true;
-        QTest::newRow("no sound module") << false;
-    }
+    // after its length, and stop() ends it at once, with no sound server too.
     void madeSamplesPlayAndStop()
     {
-        QFETCH(bool, stream);
-        UseSoundModule(stream ? LinkedSound() : nullptr);
-        const auto back = qScopeGuard([] { UseSoundModule(LinkedSound()); });
         SoundOutput output;
         const QByteArray quiet(22050 / 10 * 3 * 2, '\0');  // 0.3 s
         QElapsedTimer timer;

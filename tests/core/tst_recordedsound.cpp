@@ -3,7 +3,6 @@
 // server's monitor and matched against the shipped files. Runs where a server
 // is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one).
 #include "core/PlatformServices.h"
-#include "sound/LinkedSound.h"
 #include "tools/soundcheck/Recording.h"
 
 #include <QDir>
@@ -49,7 +48,6 @@ class TestRecordedSound : public QObject {
 private slots:
     void initTestCase()
     {
-        UseSoundModule(LinkedSound());
         monitor = qEnvironmentVariable("MOREPO_SOUND_MONITOR");
         if (monitor.isEmpty())
             QSKIP("No sound server to record from: MOREPO_SOUND_MONITOR is unset (./morepo.sh test starts one)");

@@ -1,13 +1,10 @@
 // The island picture read at the size it is shown: the very pixels the whole
-// picture scaled down gives, for the shipped file and for other kinds of file,
-// and the same pixels again when the next start reads back what was kept.
+// picture scaled down gives, for the shipped file and for other kinds of file.
 #include "core/AppState.h"
 #include "core/WindowScale.h"
 #include "navigation/Island.h"
-#include "navigation/IslandCache.h"
 #include "navigation/IslandPicture.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -45,11 +42,6 @@ class TestIsland : public QObject {
     Q_OBJECT
 
 private slots:
-    // Kept pixels go to a folder of the test's own, empty for every case.
-    void initTestCase() { qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit()); }
-    void init() { QDir(IslandCacheFolder()).removeRecursively(); }
-    void cleanup() { WaitForIslandKept(); }
-
     void sameAsWholeScaled_data()
     {
         QTest::addColumn<QSize>("size");
@@ -104,74 +96,6 @@ private slots:
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
     }
 
-    // The next start reads back the pixels the last one kept and decodes
-    // nothing; a picture changed since, or a kept file that is not whole or
-    // not of this picture, is decoded again and gives the same pixels.
-    void theNextStartReadsTheKeptPixels_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("decodes");
-        QTest::newRow("nothing changed") << QString() << 0;
-        QTest::newRow("the picture changed") << QStringLiteral("picture") << 1;
-        QTest::newRow("the kept file cut short") << QStringLiteral("cut") << 1;
-        QTest::newRow("the kept file of another picture") << QStringLiteral("other") << 1;
-    }
-    void theNextStartReadsTheKeptPixels()
-    {
-        QFETCH(QString, change);
-        QFETCH(int, decodes);
-        QTemporaryDir dir;
-        const QString picture = dir.filePath(QStringLiteral("Morepo1.bmp"));
-        QVERIFY(QFile::copy(Shipped, picture));
-        const QSize logical(644, 488);
-        const qreal ratio = 1.75;
-        StartIslandDecode(picture, logical, ratio);
-        WaitForIslandKept();
-        const QStringList keptFiles = QDir(IslandCacheFolder()).entryList({QStringLiteral("island-*-1127x854.rgb32")});
-        QCOMPARE(keptFiles.size(), 1);
-        const QString kept = IslandCacheFolder() + QLatin1Char('/') + keptFiles[0];
-        QFile file(change == QLatin1String("picture") ? picture : kept);
-        if (change == QLatin1String("picture")) {
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
-                                     QFileDevice::FileModificationTime));
-        } else if (change == QLatin1String("cut")) {
-            QVERIFY(file.resize(file.size() - 1));
-        } else if (change == QLatin1String("other")) {
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.seek(24) && file.write(QByteArray(8, '\x7f')) == 8);  // the picture's size it says
-        }
-        file.close();
-
-        const int before = IslandDecodeCount();
-        StartIslandDecode(picture, logical, ratio);
-        const QPixmap shown = IslandPixmap(picture, logical, ratio);
-        QCOMPARE(IslandDecodeCount() - before, decodes);
-        QCOMPARE(shown.devicePixelRatio(), ratio);
-        QImage pixels = shown.toImage().convertToFormat(QImage::Format_RGB32);
-        pixels.setDevicePixelRatio(1);
-        QCOMPARE(pixels, WholeScaled(Shipped, logical * ratio));
-    }
-
-    // A few sizes are kept, the newest among them; what a kill left is removed.
-    void onlyAFewSizesAreKept()
-    {
-        QVERIFY(QDir().mkpath(IslandCacheFolder()));
-        QFile leftover(IslandCacheFolder() + QStringLiteral("/island-0123abcd-9x9.rgb32.Ab12Cd"));
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.close();
-        for (int side = 10; side <= 15; ++side) {
-            QImage image(side, side, QImage::Format_RGB32);
-            image.fill(Qt::blue);
-            QVERIFY(KeepIsland(Shipped, image));
-        }
-        const QStringList files = QDir(IslandCacheFolder()).entryList(QDir::Files);
-        QCOMPARE(files.size(), 4);
-        QVERIFY(files.filter(QStringLiteral("-15x15.rgb32")).size() == 1);
-        QVERIFY(files.filter(QStringLiteral(".Ab12Cd")).isEmpty());
-        QCOMPARE(ReadKeptIsland(Shipped, QSize(15, 15)).pixel(3, 3), QColor(Qt::blue).rgb());
-    }
-
     // The decoding started at start is the one the menu takes, at any window
     // scale: the menu never decodes the picture a second time itself.
     void startedDecodeIsTheMenus_data()
@@ -195,9 +119,6 @@ private slots:
         QCOMPARE(island->pixmap().devicePixelRatio(), scale);
         QCOMPARE(island->pixmap().size(), QSize(644, 488) * scale);
     }
-
-private:
-    QTemporaryDir cache_;
 };
 
 QTEST_MAIN(TestIsland)

@@ -5,7 +5,7 @@
 #include "core/Pictures.h"
 #include "print/SheetLayout.h"
 #include "print/SheetProblem.h"
-#include "problems/generators/GapRow.h"
+#include "study/generators/GapRow.h"
 #include "study/Kinds.h"
 
 #include <QBuffer>

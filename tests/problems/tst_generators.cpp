@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "core/Module1.h"
 #include "core/SeededRandom.h"
-#include "problems/generators/Generators.h"
+#include "study/generators/Generators.h"
 #include "study/Kinds.h"
 #include "tests/common/TestEnvironment.h"
 

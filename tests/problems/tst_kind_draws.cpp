@@ -3,7 +3,7 @@
 // the draws and the texts they lead to.
 #include "study/StudySet.h"
 #include "core/AppState.h"
-#include "problems/generators/Generators.h"
+#include "study/generators/Generators.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QtTest>

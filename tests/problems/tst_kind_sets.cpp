@@ -7,8 +7,8 @@
 #include "core/AppState.h"
 #include "core/Module1.h"
 #include "core/SeededRandom.h"
-#include "problems/generators/Generators.h"
-#include "problems/generators/Sentences.h"
+#include "study/generators/Generators.h"
+#include "study/generators/Sentences.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QtTest>

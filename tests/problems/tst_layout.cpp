@@ -2,7 +2,7 @@
 // gap row's texts; control arrays loaded from their template.
 #include "study/StudySet.h"
 #include "core/ControlArray.h"
-#include "problems/generators/GapRow.h"
+#include "study/generators/GapRow.h"
 #include "tests/problems/tst_mondai_support.h"
 
 class TestLayout : public QObject {

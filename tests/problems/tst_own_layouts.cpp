@@ -4,7 +4,7 @@
 #include "study/StudySet.h"
 #include "core/SeededRandom.h"
 #include "core/Pictures.h"
-#include "problems/generators/Generators.h"
+#include "study/generators/Generators.h"
 #include "tests/problems/tst_mondai_support.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // voice into the sound output (the fake device here) without holding the
 // screen; any other button, a new reading and the screen's close stop it.
 #include "core/speech/ReadAloud.h"
-#include "extras/LinkedExtras.h"
 #include "study/SpeechText.h"
 #include "tests/problems/tst_mondai_support.h"
 
@@ -25,7 +24,6 @@ class TestReadAloud : public QObject {
 private slots:
     void initTestCase()
     {
-        UseExtras(LinkedExtras());
         if (!ReadAloud::Available())
             QSKIP("no Japanese voice (libespeak-ng and espeak-ng-data) on this machine");
     }

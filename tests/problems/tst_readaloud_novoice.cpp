@@ -2,7 +2,6 @@
 // package removed) the speaker is absent and a set runs as it always has,
 // even with "もんだいをよみあげる" on.
 #include "core/speech/ReadAloud.h"
-#include "extras/LinkedExtras.h"
 #include "tests/problems/tst_mondai_support.h"
 
 #include <QTemporaryDir>
@@ -14,7 +13,6 @@ private slots:
     {
         QVERIFY(empty_.isValid());
         qputenv("MOREPO_SPEECH_DATA", QFile::encodeName(empty_.path()));
-        UseExtras(LinkedExtras());
         QVERIFY(!ReadAloud::Available());
     }
 

@@ -1,9 +1,9 @@
 // The story pieces: verbs, endings and questions by object class, the one-step
 // story, and the opening and continuation of a three-number story with the
 // draws that choose their phrases.
-#include "problems/generators/Generators.h"
-#include "problems/generators/Drawing.h"
-#include "problems/generators/Sentences.h"
+#include "study/generators/Generators.h"
+#include "study/generators/Drawing.h"
+#include "study/generators/Sentences.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QtTest>

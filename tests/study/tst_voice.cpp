@@ -2,7 +2,6 @@
 // problem screen reads it, is heard (not silence) for a sensible time.
 #include "core/SeededRandom.h"
 #include "core/speech/Voice.h"
-#include "extras/LinkedExtras.h"
 #include "study/Kinds.h"
 #include "study/SpeechText.h"
 
@@ -36,7 +35,6 @@ class TestVoice : public QObject {
 private slots:
     void initTestCase()
     {
-        UseExtras(LinkedExtras());
         if (!Voice::available())
             QSKIP("no Japanese voice (libespeak-ng and espeak-ng-data) on this machine");
     }

@@ -1,7 +1,7 @@
 // The problem sampler: its JSON lines, its argument errors, reproducibility.
 #include "study/StudySet.h"
 #include "core/AppState.h"
-#include "problems/generators/Generators.h"
+#include "study/generators/Generators.h"
 #include "tests/common/TestEnvironment.h"
 #include "tools/sampler/SampleJson.h"
 

@@ -70,14 +70,6 @@ def find(root, name, role=None, timeout=10.0, prefix=False):
     raise SystemExit(f"not found: {name}")
 
 
-def modules_loaded(program):
-    """Which of the program's modules (with a library of each) it has loaded."""
-    with open(f"/proc/{program.pid}/maps") as maps:
-        text = maps.read()
-    return "extras %s, sound %s" % ("libmorepo1-extras.so" in text and "libQt6Charts" in text,
-                                    "libmorepo1-sound.so" in text and "libQt6Multimedia" in text)
-
-
 def press(name, timeout=10.0, prefix=False):
     obj = find(None, name, pyatspi.ROLE_PUSH_BUTTON, timeout, prefix)
     obj.queryAction().doAction(0)
@@ -108,8 +100,6 @@ def make_program(build, limit_and_timing, installed=False, without=()):
         command = [prog + "/morepo1"]
         shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
         shutil.copy(os.path.join(build, "morepo1"), prog)
-        shutil.copy(os.path.join(build, "libmorepo1-extras.so"), prog)  # the voice, the graph, printing
-        shutil.copy(os.path.join(build, "libmorepo1-sound.so"), prog)  # the sound output's stream
     with open(prog + "/Player1.dat", "wb") as f:
         f.write(player("ゆき"))
     for name in without:
@@ -161,7 +151,6 @@ def main():
             answer_boxes(1)
         find(None, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 20)
         time.sleep(1)
-        print("modules loaded on the menu:", modules_loaded(program))
         press("べんきょう", 20)
         find(None, "ゆき" + " " * 8).queryAction().doAction(0)  # the name as stored
         press("しけん")
@@ -218,8 +207,6 @@ def main():
         else:
             # Before "はじめ" the debug button answers all ten: every one right,
             # but for problem N when N is typed into the debug box.
-            # The modules (voice, graph, printing; the sound's stream) are loaded when the menu was left.
-            print("modules loaded on the problem screen:", modules_loaded(program))
             if wrong:
                 box = find(None, "", pyatspi.ROLE_TEXT)
                 box.queryEditableText().setTextContents(str(wrong))

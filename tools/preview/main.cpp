@@ -7,7 +7,6 @@
 // temporary directory, never in the program's own files.
 // Run it with QT_QPA_PLATFORM=offscreen; --scale 2 gives the screen as the program
 // draws it at 2× (the PNG then has twice the pixels).
-#include "extras/LinkedExtras.h"
 #include "study/Kinds.h"
 #include "study/StudySet.h"
 #include "core/AppState.h"
@@ -213,7 +212,6 @@ void SampleSet(int kind)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    UseExtras(LinkedExtras());
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
     args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph or worksheet (the settings' print dialog)", "name", "menu"},

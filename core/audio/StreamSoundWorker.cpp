@@ -1,4 +1,4 @@
-#include "sound/StreamSoundWorker.h"
+#include "core/audio/StreamSoundWorker.h"
 
 #include "core/WavInfo.h"
 #include "core/audio/PcmConvert.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The generators of each family, one function serving the kinds that differ
 // only in their ranges and texts; the kind table gives each kind its values.
-#include "problems/generators/Drawing.h"
+#include "study/generators/Drawing.h"
 
 #include <QStringView>
 

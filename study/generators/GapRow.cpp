@@ -1,6 +1,6 @@
-#include "problems/generators/GapRow.h"
+#include "study/generators/GapRow.h"
 
-#include "problems/generators/Generators.h"
+#include "study/generators/Generators.h"
 #include "study/Problem.h"
 
 GapRowTexts GapRow(int count, int firstGap, int secondGap, int direction, int start)

@@ -1,6 +1,6 @@
 #pragma once
 // What every generator shares: numbers as text, the objects and their counter
-// words. The generators are pure functions of a Drawing (problems/generators/
+// words. The generators are pure functions of a Drawing (study/generators/
 // Drawing.h); the kind table (study/Kinds) says which family draws each kind.
 #include <QString>
 

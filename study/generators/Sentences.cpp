@@ -3,10 +3,10 @@
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
 
-#include "problems/generators/Sentences.h"
+#include "study/generators/Sentences.h"
 
-#include "problems/generators/Drawing.h"
-#include "problems/generators/Generators.h"
+#include "study/generators/Drawing.h"
+#include "study/generators/Generators.h"
 
 namespace {
 

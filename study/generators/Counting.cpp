@@ -4,8 +4,8 @@
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
 
-#include "problems/generators/Families.h"
-#include "problems/generators/Generators.h"
+#include "study/generators/Families.h"
+#include "study/generators/Generators.h"
 
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 // Texts put together with + are built in one allocation.
 #define QT_USE_QSTRINGBUILDER
 
-#include "problems/generators/Generators.h"
+#include "study/generators/Generators.h"
 
 #include "core/Services.h"
-#include "problems/generators/Drawing.h"
+#include "study/generators/Drawing.h"
 
 #include <array>
 #include <cmath>
