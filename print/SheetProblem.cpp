@@ -149,10 +149,10 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
     const QString answerLabel = expression ? QStringLiteral("しき") : QStringLiteral("こたえ");
     auto answerBeside = [&](qreal centreY) {
         const qreal centre = expression ? centreY : std::max(block.bottom() / 2, BoxHeight / 2);
-        block.answer(width, centre, traits.width, answerLabel);
+        block.answer(width, centre, traits.answerCharacters, answerLabel);
     };
 
-    switch (traits.own) {
+    switch (traits.ownLayout) {
     case OwnLayout::WhichPlace: {
         // Ten of one object; the apple or mandarin stands n-th from the chosen side.
         const int place = problem.number(3) == 0 ? first : 11 - first;
@@ -218,7 +218,7 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
                        QString::number(problem.number(k)));
         break;
     case KindGroup::OrderCells: {
-        const qreal cell = CellSize + (traits.width >= 3 ? 4 : 0);
+        const qreal cell = CellSize + (traits.answerCharacters >= 3 ? 4 : 0);
         for (int k = 0; k < first; ++k)
             block.cell(SheetItem::Type::WritingBox, QRectF(k * (cell + CellGap), y, cell, CellSize));
         break;
@@ -226,7 +226,7 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
     case KindGroup::GapBoxes: {
         const GapRowTexts row = GapRow(first, problem.number(2), problem.number(3), problem.number(4),
                                        problem.number(5));
-        const qreal cell = CellSize + (traits.width >= 3 ? 4 : 0);
+        const qreal cell = CellSize + (traits.answerCharacters >= 3 ? 4 : 0);
         for (int k = 1; k <= row.numbers.size(); ++k) {
             const QRectF rect((k - 1) * (cell + CellGap), y, cell, CellSize);
             const bool gap = k == problem.number(2) || k == problem.number(3);
@@ -252,7 +252,7 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
             block.centred(at.firstWord, line, adding ? QStringLiteral("＋") : QStringLiteral("－"));
             block.centred(at.secondCentre, line, QString::number(second));
             const qreal equals = block.centred(at.secondWord, line, QStringLiteral("＝"));
-            block.answer(at.secondWord + equals / 2 + 4 + BoxWidth(traits.width), line, traits.width, QString());
+            block.answer(at.secondWord + equals / 2 + 4 + BoxWidth(traits.answerCharacters), line, traits.answerCharacters, QString());
             break;
         }
         case GroupWords::MoreThan:

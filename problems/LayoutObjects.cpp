@@ -208,7 +208,7 @@ void frmMondai1::LayoutObjects()
         return;
     Problem &problem = CurrentSet().problem(n);
     const KindTraits &traits = Traits(problem.kind);
-    if (traits.own != OwnLayout::None)
+    if (traits.ownLayout != OwnLayout::None)
         return;
     const int first = problem.number(1);
     const int second = problem.number(2);

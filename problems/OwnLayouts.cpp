@@ -24,7 +24,7 @@ void frmMondai1::LayoutOwn(int kind)
         MoveTwips(lbl_detail[index], left, top);
     };
 
-    switch (Traits(kind).own) {
+    switch (Traits(kind).ownLayout) {
     case OwnLayout::None:
         break;
     case OwnLayout::WhichPlace: {

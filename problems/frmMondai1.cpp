@@ -475,7 +475,7 @@ void frmMondai1::RunGenerator(int kind)
 
 void frmMondai1::LayoutProblem(int kind)
 {
-    if (Traits(kind).own != OwnLayout::None) {
+    if (Traits(kind).ownLayout != OwnLayout::None) {
         LayoutOwn(kind);
     } else {
         LayoutObjects();
