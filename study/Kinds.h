@@ -41,15 +41,11 @@ enum class KindSetup {
 // The instruction under the problem.
 enum class KindInstruction { None, Digits, Fruit, Cells, Boxes, Pictures, Expression };
 
-// The kinds that lay their problem out themselves rather than by their group.
+// The picture answers whose pictures and words differ from the rest of their group.
 enum class OwnLayout {
     None,
-    WhichPlace,     // a row of ten with the apple or mandarin in it
-    MakeTen,        // one row of the number
-    PartOf,         // the whole and its part, with "は" and "と"
-    TeenParts,      // a teen number over its part
-    StoryRows,      // the first group in rows of five, down to a fourth row
-    TwoStep,        // the second sentence of a three-number story
+    MakeTen,  // 9: one row of the number, a row lower
+    PartOf,   // 10: the whole and its part a row lower, with "は" and "と" between them
 };
 
 // The words and signs put between the two groups of a picture sum.
