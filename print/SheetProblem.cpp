@@ -3,8 +3,10 @@
 #include "core/Pictures.h"
 #include "study/generators/GapRow.h"
 #include "study/Kinds.h"
+#include "study/ProblemPictures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,14 +57,19 @@ public:
                                            size.height()), text, points, true, Qt::AlignCenter});
         return size.width();
     }
-    // `count` pictures in rows of `perRow` from (x, y); returns the rows' rectangle.
-    QRectF pictures(const QString &name, int count, qreal x, qreal y, qreal size, int perRow)
+    // A group of the problem's pictures in its rows and columns, `size` each,
+    // from (x, y); returns the rows' rectangle.
+    QRectF pictures(const PictureGroup &group, qreal x, qreal y, qreal size)
     {
         const qreal step = size + PictureGap;
-        for (int k = 0; k < count; ++k)
-            add({SheetItem::Type::Picture, QRectF(x + (k % perRow) * step, y + (k / perRow) * step, size, size), name});
-        const int rows = qMax(1, (count + perRow - 1) / perRow);
-        return QRectF(x, y, qMin(count, perRow) * step - PictureGap, rows * step - PictureGap);
+        int rows = 1;
+        for (const PicturePlace &place : group.places) {
+            add({SheetItem::Type::Picture, QRectF(x + place.column * step, y + place.row * step, size, size),
+                 place.picture});
+            rows = std::max(rows, place.row + 1);
+        }
+        const int count = int(group.places.size());
+        return QRectF(x, y, qMin(count, group.perRow) * step - PictureGap, rows * step - PictureGap);
     }
     // A box to write in with its label before it, ending at `right`, centred on `centreY`.
     QRectF answer(qreal right, qreal centreY, int digits, const QString &label)
@@ -103,27 +110,48 @@ struct GroupPlaces {
 
 // Two groups in rows of five, the second beside the first, a word after each
 // (the picture sums and the stories), as the problem screen places them.
-GroupPlaces Groups(Block &block, const QString &picture, int first, int second, qreal y, const QString &firstWord,
+GroupPlaces Groups(Block &block, const ProblemPictures &pictures, qreal y, const QString &firstWord,
                    const QString &secondWord)
 {
-    const qreal groupWidth = 5 * (GroupPicture + PictureGap) - PictureGap;
-    const QRectF a = block.pictures(picture, first, 0, y, GroupPicture, 5);
+    const PictureGroup &one = pictures.groups[0];
+    const PictureGroup &two = pictures.groups[1];
+    const qreal firstWidth = one.perRow * (GroupPicture + PictureGap) - PictureGap;
+    const qreal secondWidth = two.perRow * (GroupPicture + PictureGap) - PictureGap;
+    const QRectF a = block.pictures(one, 0, y, GroupPicture);
     GroupPlaces places{};
     places.middle = y + std::min<qreal>(a.height(), 2 * (GroupPicture + PictureGap)) / 2;
-    places.firstCentre = groupWidth / 2;
-    qreal x = groupWidth + 3;
+    places.firstCentre = firstWidth / 2;
+    qreal x = firstWidth + 3;
     // Without a word the groups still stand apart, as on the screen.
     const qreal w1 = firstWord.isEmpty() ? 3 : block.word(x, places.middle, firstWord);
     places.firstWord = x + w1 / 2;
     x += w1 + 3;
-    const QRectF b = block.pictures(picture, second, x, y, GroupPicture, 5);
-    places.secondCentre = x + groupWidth / 2;
-    x += groupWidth + 3;
+    const QRectF b = block.pictures(two, x, y, GroupPicture);
+    places.secondCentre = x + secondWidth / 2;
+    x += secondWidth + 3;
     const qreal w2 = secondWord.isEmpty() ? 0 : block.word(x, places.middle, secondWord);
     places.secondWord = x + w2 / 2;
     places.end = x + w2;
     places.bottom = std::max(a.bottom(), b.bottom());
     return places;
+}
+
+// The words between the groups and after them, as the problem screen shows them.
+std::pair<QString, QString> WordsBetween(const KindTraits &traits)
+{
+    if (traits.ownLayout == OwnLayout::PartOf)
+        return {QStringLiteral("は"), QStringLiteral("と")};
+    switch (traits.words) {
+    case GroupWords::Together:
+        return {QStringLiteral("と"), QStringLiteral("は")};
+    case GroupWords::TakeAway:
+        return {QStringLiteral("から"), QStringLiteral("をとると")};
+    case GroupWords::MoreThan:
+        return {QStringLiteral("は"), QStringLiteral("より")};
+    case GroupWords::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -149,76 +177,67 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
     const QString answerLabel = expression ? QStringLiteral("しき") : QStringLiteral("こたえ");
     auto answerBeside = [&](qreal centreY) {
         const qreal centre = expression ? centreY : std::max(block.bottom() / 2, BoxHeight / 2);
-        block.answer(width, centre, traits.width, answerLabel);
+        block.answer(width, centre, traits.answerCharacters, answerLabel);
     };
 
-    switch (traits.own) {
-    case OwnLayout::WhichPlace: {
-        // Ten of one object; the apple or mandarin stands n-th from the chosen side.
-        const int place = problem.number(3) == 0 ? first : 11 - first;
-        const QString row = ObjectPicture(problem.number(4) - 1);
-        for (int k = 1; k <= 10; ++k)
-            block.pictures(k == place ? ObjectPicture(problem.number(2)) : row, 1,
-                           (k - 1) * (RowPicture + PictureGap), y, RowPicture, 1);
+    // The pictures as the problem screen shows them, each group in its rows
+    // and columns; their size is the paper's, by how they stand.
+    const ProblemPictures pictures = PicturesOf(problem);
+    switch (pictures.arrangement) {
+    case PictureArrangement::Row:
+        block.pictures(pictures.groups[0], 0, y, RowPicture);
         answerBeside(y + RowPicture / 2);
         return block.done();
-    }
-    case OwnLayout::MakeTen:
-        block.pictures(ObjectPicture(problem.number(4)), first, 0, y, RowPicture, 10);
-        answerBeside(y + RowPicture / 2);
-        return block.done();
-    case OwnLayout::PartOf: {
-        Groups(block, ObjectPicture(problem.number(3)), first, second, y, QStringLiteral("は"), QStringLiteral("と"));
-        answerBeside(y + GroupPicture + PictureGap / 2);
-        return block.done();
-    }
-    case OwnLayout::TeenParts: {
-        const QString picture = ObjectPicture(problem.number(3) - 1);
-        const QRectF whole = block.pictures(picture, first, 0, y, GroupPicture, 10);
-        block.pictures(picture, second, 0, whole.bottom() + 3, GroupPicture, 10);
-        answerBeside(y + whole.height() / 2);
-        return block.done();
-    }
-    case OwnLayout::StoryRows:
-        Groups(block, ObjectPicture(problem.number(3)), first, second, y, QString(), QString());
-        answerBeside(y + GroupPicture + PictureGap / 2);
-        return block.done();
-    case OwnLayout::TwoStep:
-        answerBeside(y + BoxHeight / 2);
-        return block.done();
-    case OwnLayout::None:
-        break;
-    }
-
-    switch (traits.group) {
-    case KindGroup::None:
-    case KindGroup::WhichPlace:
-    case KindGroup::TeenParts:
-    case KindGroup::TwoStep:
-        break;
-    case KindGroup::Counting:
-        block.pictures(ObjectPicture(problem.number(2) - 1), first, 0, y, RowPicture, 10);
-        answerBeside(y + RowPicture / 2);
-        break;
-    case KindGroup::Fruit: {
+    case PictureArrangement::RowsToCompare: {
         // Two rows to compare, a little smaller so ten problems fit a page.
-        const QRectF apples = block.pictures(ObjectPicture(0), first, 0, y, FruitPicture, 10);
-        block.pictures(ObjectPicture(1), second, 0, apples.bottom() + 1.5, FruitPicture, 10);
+        const QRectF apples = block.pictures(pictures.groups[0], 0, y, FruitPicture);
+        block.pictures(pictures.groups[1], 0, apples.bottom() + 1.5, FruitPicture);
         const qreal middle = y + FruitPicture + 0.75;
         const qreal cellWidth = 26;
         block.cell(SheetItem::Type::NumberCell, QRectF(width - 2 * cellWidth - 4, middle - CellSize / 2, cellWidth, CellSize),
                    QStringLiteral("りんご"));
         block.cell(SheetItem::Type::NumberCell, QRectF(width - cellWidth, middle - CellSize / 2, cellWidth, CellSize),
                    QStringLiteral("みかん"));
+        return block.done();
+    }
+    case PictureArrangement::WholeOverPart: {
+        const QRectF whole = block.pictures(pictures.groups[0], 0, y, GroupPicture);
+        block.pictures(pictures.groups[1], 0, whole.bottom() + 3, GroupPicture);
+        answerBeside(y + whole.height() / 2);
+        return block.done();
+    }
+    case PictureArrangement::GroupsOfFive: {
+        const auto [firstWord, secondWord] = WordsBetween(traits);
+        const GroupPlaces at = Groups(block, pictures, y, firstWord, secondWord);
+        if (traits.words == GroupWords::Together || traits.words == GroupWords::TakeAway) {
+            // Under the groups, as on the screen: each number under its group,
+            // the sign under the first word, "＝" under the second, then the answer.
+            const bool adding = traits.words == GroupWords::Together;
+            const qreal line = at.bottom + 3 + BoxHeight / 2;
+            block.centred(at.firstCentre, line, QString::number(first));
+            block.centred(at.firstWord, line, adding ? QStringLiteral("＋") : QStringLiteral("－"));
+            block.centred(at.secondCentre, line, QString::number(second));
+            const qreal equals = block.centred(at.secondWord, line, QStringLiteral("＝"));
+            block.answer(at.secondWord + equals / 2 + 4 + BoxWidth(traits.answerCharacters), line,
+                         traits.answerCharacters, QString());
+        } else {
+            answerBeside(y + GroupPicture + PictureGap / 2);
+        }
+        return block.done();
+    }
+    case PictureArrangement::None:
         break;
     }
+
+    // No pictures: number buttons, a row of cells or a run with gaps, or a story alone.
+    switch (traits.group) {
     case KindGroup::NumberButtons:
         for (int k = 1; k <= 3; ++k)
             block.cell(SheetItem::Type::NumberCell, QRectF((k - 1) * 36, y, 26, CellSize),
                        QString::number(problem.number(k)));
         break;
     case KindGroup::OrderCells: {
-        const qreal cell = CellSize + (traits.width >= 3 ? 4 : 0);
+        const qreal cell = CellSize + (traits.answerCharacters >= 3 ? 4 : 0);
         for (int k = 0; k < first; ++k)
             block.cell(SheetItem::Type::WritingBox, QRectF(k * (cell + CellGap), y, cell, CellSize));
         break;
@@ -226,7 +245,7 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
     case KindGroup::GapBoxes: {
         const GapRowTexts row = GapRow(first, problem.number(2), problem.number(3), problem.number(4),
                                        problem.number(5));
-        const qreal cell = CellSize + (traits.width >= 3 ? 4 : 0);
+        const qreal cell = CellSize + (traits.answerCharacters >= 3 ? 4 : 0);
         for (int k = 1; k <= row.numbers.size(); ++k) {
             const QRectF rect((k - 1) * (cell + CellGap), y, cell, CellSize);
             const bool gap = k == problem.number(2) || k == problem.number(3);
@@ -235,40 +254,16 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
         }
         break;
     }
-    case KindGroup::PictureAnswer: {
-        const QString picture = ObjectPicture(problem.number(3));
-        const qreal middle = y + GroupPicture + PictureGap / 2;
-        switch (traits.words) {
-        case GroupWords::Together:
-        case GroupWords::TakeAway: {
-            const bool adding = traits.words == GroupWords::Together;
-            const GroupPlaces at = Groups(block, picture, first, second, y,
-                                          adding ? QStringLiteral("と") : QStringLiteral("から"),
-                                          adding ? QStringLiteral("は") : QStringLiteral("をとると"));
-            // Under the groups, as on the screen: each number under its group,
-            // the sign under the first word, "＝" under the second, then the answer.
-            const qreal line = at.bottom + 3 + BoxHeight / 2;
-            block.centred(at.firstCentre, line, QString::number(first));
-            block.centred(at.firstWord, line, adding ? QStringLiteral("＋") : QStringLiteral("－"));
-            block.centred(at.secondCentre, line, QString::number(second));
-            const qreal equals = block.centred(at.secondWord, line, QStringLiteral("＝"));
-            block.answer(at.secondWord + equals / 2 + 4 + BoxWidth(traits.width), line, traits.width, QString());
-            break;
-        }
-        case GroupWords::MoreThan:
-            Groups(block, picture, first, second, y, QStringLiteral("は"), QStringLiteral("より"));
-            answerBeside(middle);
-            break;
-        case GroupWords::None:
-            Groups(block, picture, first, second, y, QString(), QString());
-            answerBeside(middle);
-            break;
-        }
+    case KindGroup::TwoStep:
+        answerBeside(y + BoxHeight / 2);
         break;
-    }
+    case KindGroup::None:
+    case KindGroup::Counting:
+    case KindGroup::Fruit:
+    case KindGroup::WhichPlace:
+    case KindGroup::PictureAnswer:
+    case KindGroup::TeenParts:
     case KindGroup::Story:
-        Groups(block, ObjectPicture(problem.number(3)), first, second, y, QString(), QString());
-        answerBeside(y + GroupPicture + PictureGap / 2);
         break;
     }
     return block.done();

@@ -1,8 +1,8 @@
 #pragma once
-// One problem on paper, laid out as the problem screen lays it out (its layout
-// group or own layout, read from the kind's row): the same pictures in the
-// same groups and rows, the same words between them, the numbers and gaps of
-// a row; the screen's answer label becomes a box to write in, and its buttons
+// One problem on paper, laid out as the problem screen lays it out: the
+// pictures PicturesOf gives, in the same groups, rows and columns at the
+// paper's size; the same words between them, the numbers and gaps of a row.
+// The screen's answer label becomes a box to write in, and its buttons
 // pictures or numbers to circle.
 #include "print/SheetLayout.h"
 

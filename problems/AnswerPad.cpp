@@ -119,7 +119,7 @@ void frmMondai1::cmdNum_Click(int digit)
             PlaySound(DigitSound(digit));
             ShowAnswerPictures(digit);
         }
-    } else if (QLabel *place = CursorPlace(); place && place->text().size() < traits.width) {
+    } else if (QLabel *place = CursorPlace(); place && place->text().size() < traits.answerCharacters) {
         SetCaption(place, place->text() + d);
         PlaySound(DigitSound(digit));
     }

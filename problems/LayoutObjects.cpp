@@ -1,5 +1,5 @@
-// Setting the screen up for a kind, laying a problem out from its slot, and
-// taking it down again before the next one.
+// Setting the screen up for a kind, laying a problem out from its slot (its
+// pictures as PicturesOf gives them), and taking it down again before the next one.
 #include "problems/frmMondai1.h"
 
 #include "core/AppState.h"
@@ -8,6 +8,7 @@
 #include "core/ScreenParts.h"
 #include "study/generators/GapRow.h"
 #include "study/Kinds.h"
+#include "study/ProblemPictures.h"
 #include "study/StudySet.h"
 
 #include <QLabel>
@@ -147,48 +148,59 @@ void frmMondai1::ClearProblem()
     const int n = CurrentSlot();
     if (n == 0)
         return;
-    const Problem &problem = CurrentSet().problem(n);
-    const int first = problem.number(1);
-    const int second = problem.number(2);
-    switch (Traits(problem.kind).group) {
-    case KindGroup::None:
-    case KindGroup::TwoStep:
-        break;
-    case KindGroup::Counting:
-        Image2.UnloadRange(1, first);
-        break;
-    case KindGroup::Fruit:
-    case KindGroup::TeenParts:
-        Image2.UnloadRange(1, first);
-        Image3.UnloadRange(1, second);
-        break;
+    // Every picture goes, the answer's pictures with the problem's.
+    Image2.UnloadAll();
+    Image3.UnloadAll();
+    switch (Traits(CurrentSet().problem(n).kind).group) {
     case KindGroup::NumberButtons:
         cmd_SelNum.UnloadRange(1, 3);
         break;
     case KindGroup::OrderCells:
     case KindGroup::GapBoxes:
-        lblnum.UnloadRange(1, first);
+        lblnum.UnloadRange(1, CurrentSet().problem(n).number(1));
         break;
+    case KindGroup::None:
+    case KindGroup::Counting:
+    case KindGroup::Fruit:
     case KindGroup::WhichPlace:
-        Image2.UnloadRange(1, 10);
-        break;
     case KindGroup::PictureAnswer:
-        Image2.UnloadRange(1, first + second + LeadingNumber(lblkotae->text()));
-        break;
+    case KindGroup::TeenParts:
     case KindGroup::Story:
-        Image2.UnloadRange(1, first + second);
+    case KindGroup::TwoStep:
         break;
     }
 }
 
-void frmMondai1::CopyStorePicture(int object, ControlArray<QLabel> &target)
+void frmMondai1::ShowPictures(const Problem &problem)
 {
-    QLabel *store = Image1[qBound(0, object, 12)];
-    QLabel *element0 = target[0];
-    const QString name = store->property("picture").toString();
-    element0->setProperty("picture", name);
-    // Drawn afresh at the template's size so the stretched copies stay crisp.
-    SetPicture(element0, name);
+    const ProblemPictures pictures = PicturesOf(problem);
+    // A row under the first (the mandarins, a teen number's part) has an array of its own.
+    const bool secondUnder = pictures.arrangement == PictureArrangement::RowsToCompare
+        || pictures.arrangement == PictureArrangement::WholeOverPart;
+    int loaded = 0;  // Image2's elements so far
+    for (qsizetype g = 0; g < pictures.groups.size(); ++g) {
+        const PictureGroup &group = pictures.groups[g];
+        const bool ownArray = g == 1 && secondUnder;
+        ControlArray<QLabel> &array = ownArray ? Image3 : Image2;
+        int index = ownArray ? 0 : loaded;
+        // Drawn afresh at the template's size so the copies stay crisp.
+        QLabel *element0 = array[0];
+        element0->setProperty("picture", group.picture);
+        SetPicture(element0, group.picture);
+        for (const PicturePlace &place : group.places) {
+            QLabel *element = array.Load(++index);
+            if (!element)
+                continue;
+            MoveTwips(element, place.left, place.top);
+            if (place.picture != group.picture) {
+                element->setProperty("picture", place.picture);
+                SetPicture(element, place.picture);
+            }
+            element->show();
+        }
+        if (!ownArray)
+            loaded = index;
+    }
 }
 
 void frmMondai1::PlaceRowControls(int count, QWidget *first)
@@ -207,23 +219,10 @@ void frmMondai1::LayoutObjects()
     if (n == 0)
         return;
     Problem &problem = CurrentSet().problem(n);
-    const KindTraits &traits = Traits(problem.kind);
-    if (traits.own != OwnLayout::None)
-        return;
+    ShowPictures(problem);
     const int first = problem.number(1);
-    const int second = problem.number(2);
 
-    switch (traits.group) {
-    case KindGroup::Counting:
-        CopyStorePicture(problem.number(2) - 1, Image2);
-        LoadRow(Image2, 1, first, 240, 480, 2640);
-        break;
-    case KindGroup::Fruit:
-        CopyStorePicture(0, Image2);
-        CopyStorePicture(1, Image3);
-        LoadRow(Image2, 1, first, 240, 480, 2640);
-        LoadRow(Image3, 1, second, 240, 480, 3640);
-        break;
+    switch (Traits(problem.kind).group) {
     case KindGroup::NumberButtons:
         for (int k = 1; k <= 3; ++k) {
             QPushButton *button = cmd_SelNum.Load(k);
@@ -257,23 +256,18 @@ void frmMondai1::LayoutObjects()
         PlaceRowControls(first, lbl[0]);
         break;
     }
-    case KindGroup::PictureAnswer:
-    case KindGroup::Story: {
-        // Two groups in rows of five, the second from left 3240.
-        const int step = traits.group == KindGroup::PictureAnswer ? 465 : 480;
-        CopyStorePicture(problem.number(3), Image2);
-        LoadRow(Image2, 1, qMin(first, 5), 240, step, 2640);
-        LoadRow(Image2, 6, first, 240, step, 3140);
-        LoadRow(Image2, first + 1, first + qMin(second, 5), 3240, step, 2640);
-        LoadRow(Image2, first + 6, first + second, 3240, step, 3140);
-        if (traits.group == KindGroup::Story)
-            SetCaption(lblmondai, QStringLiteral("しきにかいてこたえましょう。"));
+    case KindGroup::Story:
+        SetCaption(lblmondai, QStringLiteral("しきにかいてこたえましょう。"));
         break;
-    }
-    case KindGroup::None:
-    case KindGroup::WhichPlace:
-    case KindGroup::TeenParts:
     case KindGroup::TwoStep:
+        SetCaption(lblmondai, problem.hint(2) + QStringLiteral("\r\n\r\nしきにかいてこたえましょう。"));
+        break;
+    case KindGroup::None:
+    case KindGroup::Counting:
+    case KindGroup::Fruit:
+    case KindGroup::WhichPlace:
+    case KindGroup::PictureAnswer:
+    case KindGroup::TeenParts:
         break;
     }
 }
@@ -285,5 +279,38 @@ void frmMondai1::LoadRow(ControlArray<QLabel> &array, int from, int to, int left
             MoveTwips(element, left + (k - from) * step, top);
             element->show();
         }
+    }
+}
+
+void frmMondai1::LayoutWords(int kind)
+{
+    const StudySet &set = CurrentSet();
+    if (!StudySet::IsInSet(set.current()))
+        return;
+    const Problem &problem = set.problem(set.current());
+    auto word = [this](int index, const QString &text, int left, int top) {
+        SetCaption(lbl_detail[index], text);
+        MoveTwips(lbl_detail[index], left, top);
+    };
+    const KindTraits &traits = Traits(kind);
+    if (traits.ownLayout == OwnLayout::PartOf) {
+        word(0, QStringLiteral("は"), 2740, 3390);
+        word(1, QStringLiteral("と"), 5740, 3390);
+        return;
+    }
+    const QString first = QString::number(problem.number(1));
+    const QString second = QString::number(problem.number(2));
+    if (traits.words == GroupWords::Together || traits.words == GroupWords::TakeAway) {
+        const bool adding = traits.words == GroupWords::Together;
+        const int wordTop = adding ? 2890 : 3640;
+        word(0, adding ? QStringLiteral("と") : QStringLiteral("から"), 2740, wordTop);
+        word(1, adding ? QStringLiteral("は") : QStringLiteral("をとると"), 5740, wordTop);
+        word(2, adding ? QStringLiteral("＋") : QStringLiteral("－"), 2740, 4080);
+        word(3, QStringLiteral("＝"), 5740, 4080);
+        word(4, first, 740, 4080);
+        word(5, second, 4240, 4080);
+    } else if (traits.words == GroupWords::MoreThan) {
+        word(0, QStringLiteral("は"), 2740, 3640);
+        word(1, QStringLiteral("より"), 5740, 3640);
     }
 }

@@ -13,6 +13,7 @@
 #include "core/ScreenParts.h"
 #include "core/Waits.h"
 #include "study/Kinds.h"
+#include "study/ProblemPictures.h"
 #include "study/StudySet.h"
 
 #include <QLabel>
@@ -182,7 +183,7 @@ void frmMondai1::BuildControls()
 
 void frmMondai1::BuildPictures()
 {
-    // The store is drawn at the pictures' own 32 × 32; the templates stretch to 465 twips.
+    // The store is drawn at the pictures' own 32 × 32; the templates stretch to PictureTwips.
     for (int i = 0; i < 13; ++i) {
         QLabel *store = MakePicture(this, QStringLiteral("Image1(%1)").arg(i), 240 + i * 480, 6600, 480, 480);
         store->setProperty("picture", ObjectPicture(i));
@@ -190,11 +191,11 @@ void frmMondai1::BuildPictures()
         store->hide();
         Image1[i] = store;
     }
-    QLabel *first = MakePicture(this, QStringLiteral("Image2(0)"), 240, 2640, 465, 465);
+    QLabel *first = MakePicture(this, QStringLiteral("Image2(0)"), 240, 2640, PictureTwips, PictureTwips);
     first->setScaledContents(true);
     first->hide();
     Image2.SetTemplate(first, QStringLiteral("Image2"));
-    QLabel *second = MakePicture(this, QStringLiteral("Image3(0)"), 240, 3640, 465, 465);
+    QLabel *second = MakePicture(this, QStringLiteral("Image3(0)"), 240, 3640, PictureTwips, PictureTwips);
     second->setScaledContents(true);
     second->hide();
     Image3.SetTemplate(second, QStringLiteral("Image3"));
@@ -475,10 +476,6 @@ void frmMondai1::RunGenerator(int kind)
 
 void frmMondai1::LayoutProblem(int kind)
 {
-    if (Traits(kind).own != OwnLayout::None) {
-        LayoutOwn(kind);
-    } else {
-        LayoutObjects();
-        LayoutWords(kind);
-    }
+    LayoutObjects();
+    LayoutWords(kind);
 }

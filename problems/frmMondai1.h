@@ -8,6 +8,7 @@
 #include <array>
 
 class FormTimer;
+struct Problem;
 class ReadAloud;
 class QLabel;
 class QLineEdit;
@@ -106,7 +107,7 @@ public:
     void cmdLeft_Click();
     void cmdClear_Click();
 
-    // The object pictures.
+    // The problem's pictures, number buttons, cells or boxes, and a story's sentence.
     void LayoutObjects();
 
     // Reading aloud: the speaker's click, a new problem on the screen (read at
@@ -129,9 +130,10 @@ private:
     void Load();
     void RunGenerator(int kind);
     void LayoutProblem(int kind);
-    // The layouts of kinds 7, 9, 10, 14, 21, 22, and the words of kinds 11 to 13.
-    void LayoutOwn(int kind);
+    // The words between and under the pictures of kinds 10 to 13.
     void LayoutWords(int kind);
+    // The problem's pictures, as PicturesOf places them.
+    void ShowPictures(const Problem &problem);
     // Loads elements from..to of the array in one row at top, the first at left.
     void LoadRow(ControlArray<QLabel> &array, int from, int to, int left, int step, int top);
     void ShowElapsed(int seconds);
@@ -149,7 +151,6 @@ private:
     void MoveCursor(int step);
     QLabel *CursorPlace() const;
     void PlaceRowControls(int count, QWidget *first);
-    void CopyStorePicture(int object, ControlArray<QLabel> &target);
 
     bool activated_ = false;
     bool reviewWaiting_ = false;  // the short wait after a right answer in the review

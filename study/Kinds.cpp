@@ -31,54 +31,70 @@ void StoryBorrow(Drawing &g) { DrawOneStepStory(g, StoryStep::SubtractBorrowing)
 
 // Row k is kind k; row 0 is no problem on the screen. A test checks the order.
 const KindTraits Rows[KindCount + 1] = {
-    {0, u"", 0, false, G::None, S::None, 0, 0, 0, 1, O::None, W::None, 0, I::None, nullptr},
-    {1, u"もののかず１", 33, false, G::Counting, S::AnswerLabel, 6600, 2640, 2, 1, O::None, W::None, 0, I::Digits, Count10},
-    {2, u"かずをくらべる１(１～５)", 19, true, G::Fruit, S::Fruit, 0, 0, 0, 1, O::None, W::None, 0, I::Fruit, Fruit5},
-    {3, u"もののかず２", 33, false, G::Counting, S::AnswerLabel, 6600, 2640, 1, 1, O::None, W::None, 0, I::Digits, Count5},
-    {4, u"かずをくらべる２(１～１０)", 17, true, G::Fruit, S::Fruit, 0, 0, 0, 1, O::None, W::None, 0, I::Fruit, Fruit10},
-    {5, u"おおきなかずをえらぶ１(１～１０)", 13, false, G::NumberButtons, S::PadOff, 0, 0, 0, 1, O::None, W::None, 0,
-     I::Digits, Largest10},
-    {6, u"かずのじゅんばん１(じゅんばんにならべる)", 5, false, G::OrderCells, S::Cells, 0, 0, 2, 1, O::None, W::None, 0,
-     I::Cells, Order10},
-    {7, u"かずのじゅんばん２(なんばんめ)", 15, false, G::WhichPlace, S::AnswerLabel, 6600, 2640, 2, 1, O::WhichPlace,
-     W::None, 0, I::Digits, DrawWhichPlace},
-    {8, u"かずのじゅんばん３(あなうめ)", 17, false, G::GapBoxes, S::Boxes, 0, 0, 2, 2, O::None, W::None, 0, I::Boxes,
-     Gaps10},
-    {9, u"あといくつ１(１０)", 27, false, G::PictureAnswer, S::AnswerLabel, 6600, 2640, 1, 1, O::MakeTen, W::None, 3140,
-     I::Pictures, DrawMakeTen},
-    {10, u"いくつといくつ１(１～１０)", 19, false, G::PictureAnswer, S::AnswerLabel, 6600, 2640, 1, 1, O::PartOf, W::None,
-     3140, I::Pictures, DrawPartOf},
-    {11, u"あわせていくつ１", 29, false, G::PictureAnswer, S::PictureWords, 6180, 4000, 1, 1, O::None, W::Together, 2640,
-     I::Pictures, DrawTogether},
-    {12, u"のこりはいくつ１", 29, false, G::PictureAnswer, S::PictureWords, 6180, 4000, 1, 1, O::None, W::TakeAway, 2640,
-     I::Pictures, DrawTakeAway},
-    {13, u"いくつおおい１", 31, false, G::PictureAnswer, S::PictureWords, 6540, 3600, 1, 1, O::None, W::MoreThan, 2640,
-     I::Pictures, DrawHowManyMore},
-    {14, u"いくつといくつ２", 29, false, G::TeenParts, S::AnswerLabel, 6600, 2640, 2, 1, O::TeenParts, W::None, 0,
-     I::Pictures, DrawTeenParts},
-    {15, u"おおきなかずをえらぶ２(１～２０)", 13, false, G::NumberButtons, S::NumberButtons, 0, 0, 0, 1, O::None, W::None,
-     0, I::Digits, Largest20},
-    {16, u"かずのじゅんばん４(あなうめ：１１～２０)", 5, false, G::GapBoxes, S::Boxes, 0, 0, 2, 2, O::None, W::None, 0,
-     I::Boxes, Gaps20},
-    {17, u"かずのじゅんばん５(じゅんばんにならべる：１１～２０)", 0, false, G::OrderCells, S::Cells, 0, 0, 2, 1, O::None,
-     W::None, 0, I::Cells, Order20},
-    {18, u"しきをつくる１(たしざん/くりあがりなし)", 6, false, G::Story, S::Expression, 6600, 2640, 9, 1, O::None,
-     W::None, 0, I::Expression, StoryAdd},
-    {19, u"しきをつくる２(ひきざん/くりさがりなし)", 6, false, G::Story, S::Expression, 6600, 2640, 9, 1, O::None,
-     W::None, 0, I::Expression, StorySubtract},
-    {20, u"しきをつくる３(たしざん/くりあがりあり)", 6, false, G::Story, S::Expression, 6600, 2640, 9, 1, O::None,
-     W::None, 0, I::Expression, StoryCarry},
-    {21, u"しきをつくる４(ひきざん/くりさがりあり)", 6, false, G::Story, S::Expression, 6600, 2640, 9, 1, O::StoryRows,
-     W::None, 0, I::Expression, StoryBorrow},
-    {22, u"しきをつくる５(たしざん/ひきざん)", 12, false, G::TwoStep, S::Expression, 6600, 2640, 9, 1, O::TwoStep,
-     W::None, 0, I::Expression, DrawTwoStepStory},
-    {23, u"おおきなかずをえらぶ３(１～１００)", 11, false, G::NumberButtons, S::NumberButtons, 0, 0, 0, 1, O::None,
-     W::None, 0, I::Digits, Largest100},
+    {.kind = 0},
+    {.kind = 1, .title = u"もののかず１", .titleSpaces = 33, .group = G::Counting, .setup = S::AnswerLabel,
+     .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 2, .instruction = I::Digits, .generator = Count10},
+    {.kind = 2, .title = u"かずをくらべる１(１～５)", .titleSpaces = 19, .titleWideSpace = true, .group = G::Fruit,
+     .setup = S::Fruit, .instruction = I::Fruit, .generator = Fruit5},
+    {.kind = 3, .title = u"もののかず２", .titleSpaces = 33, .group = G::Counting, .setup = S::AnswerLabel,
+     .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 1, .instruction = I::Digits, .generator = Count5},
+    {.kind = 4, .title = u"かずをくらべる２(１～１０)", .titleSpaces = 17, .titleWideSpace = true, .group = G::Fruit,
+     .setup = S::Fruit, .instruction = I::Fruit, .generator = Fruit10},
+    {.kind = 5, .title = u"おおきなかずをえらぶ１(１～１０)", .titleSpaces = 13, .group = G::NumberButtons,
+     .setup = S::PadOff, .instruction = I::Digits, .generator = Largest10},
+    {.kind = 6, .title = u"かずのじゅんばん１(じゅんばんにならべる)", .titleSpaces = 5, .group = G::OrderCells,
+     .setup = S::Cells, .answerCharacters = 2, .instruction = I::Cells, .generator = Order10},
+    {.kind = 7, .title = u"かずのじゅんばん２(なんばんめ)", .titleSpaces = 15, .group = G::WhichPlace,
+     .setup = S::AnswerLabel, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 2, .instruction = I::Digits,
+     .generator = DrawWhichPlace},
+    {.kind = 8, .title = u"かずのじゅんばん３(あなうめ)", .titleSpaces = 17, .group = G::GapBoxes, .setup = S::Boxes,
+     .answerCharacters = 2, .answerParts = 2, .instruction = I::Boxes, .generator = Gaps10},
+    {.kind = 9, .title = u"あといくつ１(１０)", .titleSpaces = 27, .group = G::PictureAnswer, .setup = S::AnswerLabel,
+     .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 1, .ownLayout = O::MakeTen,
+     .answerPicturesTop = 3140, .instruction = I::Pictures, .generator = DrawMakeTen},
+    {.kind = 10, .title = u"いくつといくつ１(１～１０)", .titleSpaces = 19, .group = G::PictureAnswer,
+     .setup = S::AnswerLabel, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 1, .ownLayout = O::PartOf,
+     .answerPicturesTop = 3140, .instruction = I::Pictures, .generator = DrawPartOf},
+    {.kind = 11, .title = u"あわせていくつ１", .titleSpaces = 29, .group = G::PictureAnswer, .setup = S::PictureWords,
+     .answerLeft = 6180, .answerTop = 4000, .answerCharacters = 1, .words = W::Together, .answerPicturesTop = 2640,
+     .instruction = I::Pictures, .generator = DrawTogether},
+    {.kind = 12, .title = u"のこりはいくつ１", .titleSpaces = 29, .group = G::PictureAnswer, .setup = S::PictureWords,
+     .answerLeft = 6180, .answerTop = 4000, .answerCharacters = 1, .words = W::TakeAway, .answerPicturesTop = 2640,
+     .instruction = I::Pictures, .generator = DrawTakeAway},
+    {.kind = 13, .title = u"いくつおおい１", .titleSpaces = 31, .group = G::PictureAnswer, .setup = S::PictureWords,
+     .answerLeft = 6540, .answerTop = 3600, .answerCharacters = 1, .words = W::MoreThan, .answerPicturesTop = 2640,
+     .instruction = I::Pictures, .generator = DrawHowManyMore},
+    {.kind = 14, .title = u"いくつといくつ２", .titleSpaces = 29, .group = G::TeenParts, .setup = S::AnswerLabel,
+     .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 2, .instruction = I::Pictures,
+     .generator = DrawTeenParts},
+    {.kind = 15, .title = u"おおきなかずをえらぶ２(１～２０)", .titleSpaces = 13, .group = G::NumberButtons,
+     .setup = S::NumberButtons, .instruction = I::Digits, .generator = Largest20},
+    {.kind = 16, .title = u"かずのじゅんばん４(あなうめ：１１～２０)", .titleSpaces = 5, .group = G::GapBoxes,
+     .setup = S::Boxes, .answerCharacters = 2, .answerParts = 2, .instruction = I::Boxes, .generator = Gaps20},
+    {.kind = 17, .title = u"かずのじゅんばん５(じゅんばんにならべる：１１～２０)", .group = G::OrderCells,
+     .setup = S::Cells, .answerCharacters = 2, .instruction = I::Cells, .generator = Order20},
+    {.kind = 18, .title = u"しきをつくる１(たしざん/くりあがりなし)", .titleSpaces = 6, .group = G::Story,
+     .setup = S::Expression, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 9,
+     .instruction = I::Expression, .generator = StoryAdd},
+    {.kind = 19, .title = u"しきをつくる２(ひきざん/くりさがりなし)", .titleSpaces = 6, .group = G::Story,
+     .setup = S::Expression, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 9,
+     .instruction = I::Expression, .generator = StorySubtract},
+    {.kind = 20, .title = u"しきをつくる３(たしざん/くりあがりあり)", .titleSpaces = 6, .group = G::Story,
+     .setup = S::Expression, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 9,
+     .instruction = I::Expression, .generator = StoryCarry},
+    {.kind = 21, .title = u"しきをつくる４(ひきざん/くりさがりあり)", .titleSpaces = 6, .group = G::Story,
+     .setup = S::Expression, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 9,
+     .instruction = I::Expression, .generator = StoryBorrow},
+    {.kind = 22, .title = u"しきをつくる５(たしざん/ひきざん)", .titleSpaces = 12, .group = G::TwoStep,
+     .setup = S::Expression, .answerLeft = 6600, .answerTop = 2640, .answerCharacters = 9,
+     .instruction = I::Expression, .generator = DrawTwoStepStory},
+    {.kind = 23, .title = u"おおきなかずをえらぶ３(１～１００)", .titleSpaces = 11, .group = G::NumberButtons,
+     .setup = S::NumberButtons, .instruction = I::Digits, .generator = Largest100},
     // 100 is the one number of three characters, in the last two kinds.
-    {24, u"かずのじゅんばん６(あなうめ：２1～１００)", 4, false, G::GapBoxes, S::Boxes, 0, 0, 3, 2, O::None, W::None, 0,
-     I::Boxes, Gaps100},
-    {25, u"かずのじゅんばん７(じゅんばんにならべる：２１～１００)", 0, false, G::OrderCells, S::Cells, 0, 0, 3, 1, O::None,
-     W::None, 0, I::Cells, Order100},
+    {.kind = 24, .title = u"かずのじゅんばん６(あなうめ：２1～１００)", .titleSpaces = 4, .group = G::GapBoxes,
+     .setup = S::Boxes, .answerCharacters = 3, .answerParts = 2, .instruction = I::Boxes, .generator = Gaps100},
+    {.kind = 25, .title = u"かずのじゅんばん７(じゅんばんにならべる：２１～１００)", .group = G::OrderCells,
+     .setup = S::Cells, .answerCharacters = 3, .instruction = I::Cells, .generator = Order100},
 };
 
 }  // namespace
@@ -90,7 +106,7 @@ bool IsKind(int kind)
 
 bool HasGenerator(int kind)
 {
-    return Traits(kind).draw != nullptr;
+    return Traits(kind).generator != nullptr;
 }
 
 const KindTraits &Traits(int kind)
@@ -113,10 +129,10 @@ std::optional<Drawn> DrawProblem(int kind, int position, const Draws &previous, 
 {
     const KindTraits &row = Traits(kind);
     // A set holds problems 1..10 only.
-    if (!row.draw || position < 1 || position > 10)
+    if (!row.generator || position < 1 || position > 10)
         return std::nullopt;
     Drawing drawing(random, position, previous);
     drawing.problem.kind = kind;
-    row.draw(drawing);
+    row.generator(drawing);
     return Drawn{std::move(drawing.problem), drawing.draws};
 }

@@ -41,37 +41,35 @@ enum class KindSetup {
 // The instruction under the problem.
 enum class KindInstruction { None, Digits, Fruit, Cells, Boxes, Pictures, Expression };
 
-// The kinds that lay their problem out themselves rather than by their group.
+// The picture answers whose pictures and words differ from the rest of their group.
 enum class OwnLayout {
     None,
-    WhichPlace,     // a row of ten with the apple or mandarin in it
-    MakeTen,        // one row of the number
-    PartOf,         // the whole and its part, with "は" and "と"
-    TeenParts,      // a teen number over its part
-    StoryRows,      // the first group in rows of five, down to a fourth row
-    TwoStep,        // the second sentence of a three-number story
+    MakeTen,  // 9: one row of the number, a row lower
+    PartOf,   // 10: the whole and its part a row lower, with "は" and "と" between them
 };
 
 // The words and signs put between the two groups of a picture sum.
 enum class GroupWords { None, Together, TakeAway, MoreThan };
 
+// A row names what it sets; what it leaves out is 0, none, or one answer part.
 struct KindTraits {
-    int kind;
-    const char16_t *title;
-    int titleSpaces;     // the title is padded with spaces to the list's width
-    bool titleWideSpace; // and, for two titles, one ideographic space
-    KindGroup group;
-    KindSetup setup;
+    int kind = 0;
+    const char16_t *title = u"";
+    int titleSpaces = 0;          // the title is padded with spaces to the lists' width
+    bool titleWideSpace = false;  // and, for two titles, one ideographic space after them
+    KindGroup group = KindGroup::None;
+    KindSetup setup = KindSetup::None;
     // Where PrepareScreen puts lblkotae; 0 leaves it. The picture sums keep it
     // clear of the word to its left ("＝", "より"), one digit wide.
-    int answerLeft, answerTop;
-    int width;          // characters a digit answer place takes (0: no digits)
-    int answerParts;    // 2: the two gaps of a gap row
-    OwnLayout own;
-    GroupWords words;
-    int answerPicturesTop;  // the top row of the pictures an answer shows (picture answers)
-    KindInstruction instruction;
-    void (*draw)(Drawing &g);  // the generator
+    int answerLeft = 0;
+    int answerTop = 0;
+    int answerCharacters = 0;  // characters a digit answer place takes (0: no digits)
+    int answerParts = 1;       // 2: the two gaps of a gap row
+    OwnLayout ownLayout = OwnLayout::None;
+    GroupWords words = GroupWords::None;
+    int answerPicturesTop = 0;  // the top row of the pictures an answer shows (picture answers)
+    KindInstruction instruction = KindInstruction::None;
+    void (*generator)(Drawing &g) = nullptr;
 };
 
 // The row of a kind; any other number gets the row of no problem.

@@ -121,7 +121,7 @@ private slots:
                 expected = QStringList(x + y, ObjectPicture(p.number(3) - 1));
                 break;
             default:
-                expected = Traits(kind).own == OwnLayout::MakeTen ? QStringList(x, ObjectPicture(p.number(4)))
+                expected = Traits(kind).ownLayout == OwnLayout::MakeTen ? QStringList(x, ObjectPicture(p.number(4)))
                                                                    : QStringList(x + y, ObjectPicture(p.number(3)));
             }
             QCOMPARE(names, expected);
