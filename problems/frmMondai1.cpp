@@ -362,7 +362,7 @@ void frmMondai1::EndSet()
 {
     Timer1->stop();
     StudySet &set = CurrentSet();
-    set.setElapsedSeconds(set.secondsAt(Services::clock().monotonicMs()));
+    set.setElapsedSeconds(set.lastReading());
     ShowMessage(this, QStringLiteral("もんだいはおわりました。\nさあ、さいてんをしましょう。"));
     OpenMarking();
 }
@@ -398,14 +398,17 @@ void frmMondai1::Timer1_Timer()
     StudySet &set = CurrentSet();
     if (set.current() < 0 || set.current() > StudySet::Size)
         return;  // the set ended while the pending input ran
-    const int seconds = set.current() != 0 ? set.secondsAt(Services::clock().monotonicMs()) : 0;
+    const int seconds = set.current() != 0 ? set.readClock(Services::clock().monotonicMs()) : 0;
+    const int limit = app.CurrentLimitTime * 60;
+    // A tick that comes late (the window was busy) shows the limit, the time
+    // the set is marked and stored with.
     if (set.current() != 0)
-        ShowElapsed(seconds);
-    if (seconds < app.CurrentLimitTime * 60)
+        ShowElapsed(qMin(seconds, limit));
+    if (seconds < limit)
         return;
 
     Timer1->stop();
-    set.setElapsedSeconds(app.CurrentLimitTime * 60);
+    set.setElapsedSeconds(limit);
     ShowMessage(this, QStringLiteral("じかんです。\nさあ、てんをつけましょう。"));
     // The marking screen lists every problem, also those the child did not reach.
     for (int i = set.current() + 1; i <= StudySet::Size; ++i) {

@@ -36,6 +36,7 @@ void StudySet::reset()
     answered_ = correct_ = elapsed_ = 0;
     startTime_ = QTime();
     startMs_ = 0;
+    lastReading_ = 0;
     lastDraws_ = Draws{};
 }
 
@@ -101,11 +102,18 @@ void StudySet::startClock(const QTime &wallClock, qint64 monotonicMs)
 {
     startTime_ = wallClock;
     startMs_ = monotonicMs;
+    lastReading_ = 0;
 }
 
 int StudySet::secondsAt(qint64 monotonicMs) const
 {
     return int(qMax<qint64>(0, monotonicMs - startMs_) / 1000);
+}
+
+int StudySet::readClock(qint64 monotonicMs)
+{
+    lastReading_ = secondsAt(monotonicMs);
+    return lastReading_;
 }
 
 StudySet::AfterMarking StudySet::afterMarking() const

@@ -69,6 +69,12 @@ public:
     void startClock(const QTime &wallClock, qint64 monotonicMs);
     QTime startTime() const { return startTime_; }
     int secondsAt(qint64 monotonicMs) const;
+    // The problem screen's clock reads the set's clock at its ticks and shows
+    // the reading. A set ended by its last answer takes the last reading (0
+    // before the first tick), so the marking screen and the record say what
+    // the clock showed, not a second the screen had not yet shown.
+    int readClock(qint64 monotonicMs);
+    int lastReading() const { return lastReading_; }
     void setElapsedSeconds(int seconds) { elapsed_ = seconds; }
     int elapsedSeconds() const { return elapsed_; }
 
@@ -103,6 +109,7 @@ private:
     int correct_ = 0;
     QTime startTime_;
     qint64 startMs_ = 0;
+    int lastReading_ = 0;
     int elapsed_ = 0;
     Draws lastDraws_{};
 };

@@ -227,6 +227,61 @@ private slots:
         QVERIFY(f.unloaded());
     }
 
+    // The clock ticks every half second, so the tenth answer may come after
+    // the next second has begun but before the tick that would show it: the
+    // marking screen and the record keep the time the clock last showed.
+    void setEndingBetweenTicksKeepsTheTimeLastShown()
+    {
+        ScreenFixture f;
+        App().PlayerCount = 1;
+        App().CurrentPlayer = 1;
+        const QList<int> counts = ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        for (int p = 1; p <= 10; ++p) {
+            Press(s, QString::number(counts[p - 1]));
+            if (p == 10) {
+                f.env.clock->advance(5'500);
+                s->Timer1_Timer();
+                QCOMPARE(s->lbljissekiss->text(), QStringLiteral("05"));
+                f.env.clock->advance(700);  // 6.2 s: the tick due at 6.5 s never comes
+            }
+            Click(s->cmdNextMondai);
+        }
+        QCOMPARE(s->lbljissekimm->text() + s->lbljissekiss->text(), QStringLiteral("0005"));
+        QCOMPARE(CurrentSet().elapsedSeconds(), 5);
+        QWidget *marking = f.marking();
+        QVERIFY(marking);
+        QCOMPARE(marking->findChild<QLabel *>(QStringLiteral("lbljissekiss"))->text(), QStringLiteral("5"));
+
+        Click(marking->findChild<QPushButton *>(QStringLiteral("cmdSaiten")));
+        auto *marks = marking->findChild<FormTimer *>(QStringLiteral("Timer1"));
+        for (int tick = 0; tick < 12 && ReadHistory(1).isEmpty(); ++tick)
+            marks->Fire();
+        const QList<HistoryRecord> history = ReadHistory(1);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0].Seconds, qint16(5));
+    }
+
+    // A tick that comes late at the limit still ends the set there, and the
+    // clock stops at the limit as the marking screen shows it.
+    void lateTickAtTheLimitShowsTheLimit()
+    {
+        ScreenFixture f;
+        App().CurrentLimitTime = 1;
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        f.env.clock->advance(59'500);
+        s->Timer1_Timer();
+        QVERIFY(f.env.messages->calls.isEmpty());
+        f.env.clock->advance(2'000);  // the window was busy: 61.5 s
+        s->Timer1_Timer();
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QCOMPARE(s->lbljissekimm->text() + s->lbljissekiss->text(), QStringLiteral("0100"));
+        QCOMPARE(CurrentSet().elapsedSeconds(), 60);
+    }
+
     void minutesLabelTakesItsCounter()
     {
         ScreenFixture f;

@@ -201,6 +201,11 @@ private slots:
         QCOMPARE(set.secondsAt(5'000 + 3'600'000), 3600);
         QCOMPARE(set.secondsAt(4'000), 0);  // never before its start
         QCOMPARE(set.startTime(), QTime(10, 0));
+        // A reading is kept until the next one; a new start reads 0 again.
+        QCOMPARE(set.readClock(12'400), 7);
+        QCOMPARE(set.lastReading(), 7);
+        set.startClock(QTime(11, 0), 20'000);
+        QCOMPARE(set.lastReading(), 0);
     }
 };
 
