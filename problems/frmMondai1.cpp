@@ -218,10 +218,10 @@ void frmMondai1::showEvent(QShowEvent *event)
 void frmMondai1::Load()
 {
     AppState &app = App();
-    const bool review = app.ReviewMode == True;
+    const bool review = app.ReviewMode;
     SetCaption(lblsubtittle, QString());
-    cmdDebug->setVisible(app.DebugMode == 1);
-    TXTDebug->setVisible(app.DebugMode == 1);
+    cmdDebug->setVisible(app.DebugMode);
+    TXTDebug->setVisible(app.DebugMode);
 
     for (QWidget *w : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label7),
                        static_cast<QWidget *>(lbljissekimm), static_cast<QWidget *>(lbljissekiss),
@@ -264,7 +264,7 @@ void frmMondai1::Load()
     // A fresh set: a set that ends by time before its start must not hand on
     // the count of the set before.
     set.begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
-    AnswerChecked.fill(False);
+    AnswerChecked.fill(false);
     SetCaption(lbl_start, QStringLiteral("↓このボタンを\n  おしてください"));
 }
 
@@ -273,7 +273,7 @@ void frmMondai1::Form_Activate()
     const AppState &app = App();
     if (CurrentSet().current() == 0)
         return;
-    const bool review = app.ReviewMode == True;
+    const bool review = app.ReviewMode;
     if (LeadingNumber(lblkotae->text()) != 0) {
         if (!review) {
             cmdNextMondai->setEnabled(true);
@@ -423,7 +423,7 @@ void frmMondai1::Timer1_Timer()
 
 void frmMondai1::cmdCancel_Click()
 {
-    if (App().ReviewMode == True && CurrentSet().leavingReviewDropsTest()) {
+    if (App().ReviewMode && CurrentSet().leavingReviewDropsTest()) {
         if (!AskYesNo(this, QStringLiteral("せいせきはきろくされません。\nいいですか？")))
             return;
     }
@@ -471,7 +471,7 @@ bool frmMondai1::MakeProblem(int kind)
 void frmMondai1::RunGenerator(int kind)
 {
     PrepareScreen();
-    if (App().ReviewMode != True)
+    if (!App().ReviewMode)
         CurrentSet().draw(CurrentSet().current(), kind, Services::random());
     LayoutProblem(kind);
 }

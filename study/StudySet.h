@@ -6,6 +6,7 @@
 // changed through its signals.
 #include "problems/generators/Drawing.h"
 #include "study/Problem.h"
+#include "core/Records.h"
 
 #include <QObject>
 #include <QTime>
@@ -19,16 +20,16 @@ class StudySet : public QObject {
 public:
     static constexpr int Size = 10;
 
-    // A fresh set of the kind and mode (1 test, 2 practice): no problem, answer,
+    // A fresh set of the kind and mode: no problem, answer,
     // mark or time. The remembered draws stay, so the first problem still
     // differs from the last one before it.
-    void begin(int kind, int mode, int passMark);
+    void begin(int kind, StudyMode mode, int passMark);
     // Everything, the remembered draws too: a program that starts afresh.
     void reset();
 
     int kind() const { return kind_; }
-    int mode() const { return mode_; }
-    bool isTest() const { return mode_ == 1; }
+    StudyMode mode() const { return mode_; }
+    bool isTest() const { return mode_ == StudyMode::Test; }
     int passMark() const { return passMark_; }
 
     // The problem on the screen or being marked: 0 before the first, 11 after the last.
@@ -99,7 +100,7 @@ signals:
 
 private:
     int kind_ = 0;
-    int mode_ = 0;
+    StudyMode mode_ = StudyMode::Unknown;
     int passMark_ = 0;
     int current_ = 0;
     std::array<Problem, Size + 1> problems_;  // 0 is the scratch one

@@ -313,7 +313,7 @@ private slots:
 
     void cancelInANormalSetGoesStraightToTheMenu()
     {
-        ScreenFixture f(1, 1);
+        ScreenFixture f(1, StudyMode::Test);
         CurrentSet().setCorrect(10);  // left from an earlier set; asks nothing here
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
@@ -337,9 +337,9 @@ private slots:
     {
         QFETCH(bool, yes);
         QFETCH(bool, fromTheFrame);
-        ScreenFixture f(1, 1);
+        ScreenFixture f(1, StudyMode::Test);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         app.CurrentPassMark = 80;
         CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
         CurrentSet().setCorrect(8);
@@ -391,7 +391,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, wrong);
         ScreenFixture f;
-        App().DebugMode = 1;
+        App().DebugMode = true;
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
         QVERIFY(s->cmdDebug->isVisible());
@@ -409,9 +409,9 @@ private slots:
 
     void reviewShowsTheStoredProblemsWithoutDrawing()
     {
-        ScreenFixture f(1, 2);
+        ScreenFixture f(1, StudyMode::Practice);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         app.CurrentPassMark = 60;
         CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
         CurrentSet().setCorrect(3);
@@ -472,9 +472,9 @@ private slots:
 
     void aSecondCheckDuringTheReviewWaitIsIgnored()
     {
-        ScreenFixture f(1, 2);
+        ScreenFixture f(1, StudyMode::Practice);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         CurrentSet().setCorrect(2);
         for (int p = 1; p <= 10; ++p) {
             CurrentSet().problem(p).kind = 1;
@@ -496,28 +496,30 @@ private slots:
 
     void reviewEndsByTheResultOfTheSet_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<int>("correct");
         QTest::addColumn<bool>("stored");
-        QTest::addColumn<int>("mapPhase");
+        QTest::addColumn<MapVisit>("mapPhase");
         QTest::addColumn<bool>("diskFull");
-        QTest::newRow("passed test") << 1 << 9 << true << 2 << false;
-        QTest::newRow("passed practice") << 2 << 9 << true << 0 << false;
-        QTest::newRow("failed test: stored by the marking") << 1 << 5 << false << 0 << false;
+        const StudyMode test = StudyMode::Test, practice = StudyMode::Practice;
+        const MapVisit after = MapVisit::AfterTest, none = MapVisit::None;
+        QTest::newRow("passed test") << test << 9 << true << after << false;
+        QTest::newRow("passed practice") << practice << 9 << true << none << false;
+        QTest::newRow("failed test: stored by the marking") << test << 5 << false << none << false;
         // Not stored: the guardian is told, and the child goes on as after a store.
-        QTest::newRow("passed test, disk full") << 1 << 9 << false << 2 << true;
-        QTest::newRow("passed practice, disk full") << 2 << 9 << false << 0 << true;
+        QTest::newRow("passed test, disk full") << test << 9 << false << after << true;
+        QTest::newRow("passed practice, disk full") << practice << 9 << false << none << true;
     }
     void reviewEndsByTheResultOfTheSet()
     {
-        QFETCH(int, mode);
+        QFETCH(StudyMode, mode);
         QFETCH(int, correct);
         QFETCH(bool, stored);
-        QFETCH(int, mapPhase);
+        QFETCH(MapVisit, mapPhase);
         QFETCH(bool, diskFull);
         ScreenFixture f(3, mode);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         app.CurrentPassMark = 80;
         CurrentSet().setCorrect(qint16(correct));
         app.PlayerCount = 1;
@@ -549,13 +551,13 @@ private slots:
         const QList<HistoryRecord> history = ReadHistory(1);
         QCOMPARE(history.size(), stored ? 1 : 0);
         if (stored) {
-            QCOMPARE(history[0].Passed, True);
-            QCOMPARE(history[0].Mode, qint16(mode));
+            QCOMPARE(history[0].Passed, true);
+            QCOMPARE(history[0].Mode, mode);
             QCOMPARE(history[0].Kind, qint16(3));
         }
-        QCOMPARE(app.MapPhase, qint16(mapPhase));
+        QCOMPARE(app.MapPhase, mapPhase);
         QVERIFY(f.unloaded());
-        QVERIFY(f.shown(mapPhase == 2 ? QStringLiteral("frmMap") : QStringLiteral("frmMenu")));
+        QVERIFY(f.shown(mapPhase == MapVisit::AfterTest ? QStringLiteral("frmMap") : QStringLiteral("frmMenu")));
     }
 
     void checkComparesBothBoxesOfAGapRow_data()
@@ -572,7 +574,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, right);
-        ScreenFixture f(8, 2);
+        ScreenFixture f(8, StudyMode::Practice);
         frmMondai1 *s = f.open();
         f.showSlot(8, {5, 2, 4, 0, 5});  // 5 □ 7 □ 9
         Press(s, first);
@@ -591,23 +593,24 @@ private slots:
 
     void checkDuringASetIsOfferedOncePerProblem_data()
     {
-        QTest::addColumn<int>("timing");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<AnswerChecking>("timing");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("always, test") << 1 << 1 << true;
-        QTest::newRow("always, practice") << 1 << 2 << true;
-        QTest::newRow("practice only, test") << 2 << 1 << false;
-        QTest::newRow("practice only, practice") << 2 << 2 << true;
-        QTest::newRow("never, test") << 3 << 1 << false;
-        QTest::newRow("never, practice") << 3 << 2 << false;
+        const StudyMode test = StudyMode::Test, practice = StudyMode::Practice;
+        QTest::newRow("always, test") << AnswerChecking::Always << test << true;
+        QTest::newRow("always, practice") << AnswerChecking::Always << practice << true;
+        QTest::newRow("practice only, test") << AnswerChecking::InPracticeOnly << test << false;
+        QTest::newRow("practice only, practice") << AnswerChecking::InPracticeOnly << practice << true;
+        QTest::newRow("never, test") << AnswerChecking::Never << test << false;
+        QTest::newRow("never, practice") << AnswerChecking::Never << practice << false;
     }
     void checkDuringASetIsOfferedOncePerProblem()
     {
-        QFETCH(int, timing);
-        QFETCH(int, mode);
+        QFETCH(AnswerChecking, timing);
+        QFETCH(StudyMode, mode);
         QFETCH(bool, offered);
         ScreenFixture f(1, mode);
-        App().AnswerTiming = qint16(timing);
+        App().AnswerTiming = timing;
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
         Click(s->cmdNextMondai);
