@@ -9,8 +9,12 @@
 #include <QTime>
 #include <array>
 
-constexpr qint16 True = -1;
-constexpr qint16 False = 0;
+// When the child may check an answer before the set is marked: the guardian's
+// choice (the settings file's "AnswerTiming").
+enum class AnswerChecking { Always, InPracticeOnly, Never };
+// Why the island map is on view: before a test (on to its problems) or after a
+// passed one (back to the menu).
+enum class MapVisit { None, BeforeTest, AfterTest };
 
 struct AppState {
     QString AppPath;      // the shipped files (the program folder when run from a build)
@@ -20,21 +24,21 @@ struct AppState {
     qint16 CurrentPassMark = 0;
     qint16 CurrentLimitTime = 0;
     qint16 PassMark = 0;
-    qint16 AnswerTiming = 0;
+    AnswerChecking AnswerTiming = AnswerChecking::Never;  // until the settings are read
     qint16 Scale = 0;  // the guardian's choice of the screens' size (core/WindowScale); used from the next start
-    qint16 ReadAloud = 0;  // 1: each new problem is read aloud
-    qint16 MapPhase = 0;
-    qint16 UseClockStarted = 0;
-    qint16 MenuTourShown = 0;
+    bool ReadAloud = false;  // each new problem is read aloud
+    MapVisit MapPhase = MapVisit::None;
+    bool UseClockStarted = false;
+    bool MenuTourShown = false;
     qint16 PlayerCount = 0;
     qint16 CurrentPlayer = 0;
     qint16 CurrentKind = 0;
     QString VersionText;
     QString CurrentName;
     QDateTime UseStartTime;
-    qint16 CurrentMode = 0;
-    qint16 ReviewMode = 0;
-    qint16 DebugMode = 0;
+    StudyMode CurrentMode = StudyMode::Unknown;
+    bool ReviewMode = false;
+    bool DebugMode = false;  // the problem screen offers the shortcut through a set
     QString SettingsFile;
     std::array<PlaceRecord, 26> Places{};   // 1..25
     std::array<PlayerRecord, 6> Players{};  // 1..5

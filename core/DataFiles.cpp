@@ -48,6 +48,32 @@ QByteArray FixedText(const QString &text, int width)
     return bytes.leftJustified(width, ' ');
 }
 
+// The history file's codes: a mode of 1 is a test and 2 a practice (any other
+// is damage); -1 is a passed set and any other number one not passed.
+StudyMode ModeOfCode(qint16 code)
+{
+    return code == 1 ? StudyMode::Test : code == 2 ? StudyMode::Practice : StudyMode::Unknown;
+}
+
+qint16 CodeOfMode(StudyMode mode)
+{
+    switch (mode) {
+    case StudyMode::Test: return 1;
+    case StudyMode::Practice: return 2;
+    case StudyMode::Unknown: break;
+    }
+    return 0;
+}
+
+bool PassedOfCode(qint16 code)
+{
+    return code == -1;
+}
+
+qint16 CodeOfPassed(bool passed)
+{
+    return passed ? -1 : 0;
+}
 
 }  // namespace
 
@@ -91,28 +117,28 @@ PlayerRecord DecodePlayer(const QByteArray &in)
 QByteArray EncodeHistory(const HistoryRecord &r)
 {
     QByteArray out;
-    PutInt(out, r.Mode);
+    PutInt(out, CodeOfMode(r.Mode));
     PutInt(out, r.Kind);
     out += FixedText(r.Stamp, 16);
     PutInt(out, r.ProblemCount);
     PutInt(out, r.Answered);
     PutInt(out, r.Correct);
     PutInt(out, r.Seconds);
-    PutInt(out, r.Passed);
+    PutInt(out, CodeOfPassed(r.Passed));
     return out;
 }
 
 HistoryRecord DecodeHistory(const QByteArray &in)
 {
     HistoryRecord r;
-    r.Mode = GetInt(in, 0);
+    r.Mode = ModeOfCode(GetInt(in, 0));
     r.Kind = GetInt(in, 2);
     r.Stamp = FromCp932(in.mid(4, 16));
     r.ProblemCount = GetInt(in, 20);
     r.Answered = GetInt(in, 22);
     r.Correct = GetInt(in, 24);
     r.Seconds = GetInt(in, 26);
-    r.Passed = GetInt(in, 28);
+    r.Passed = PassedOfCode(GetInt(in, 28));
     return r;
 }
 
@@ -275,6 +301,28 @@ bool MoveHistoryFile(const QString &from, const QString &to)
         return true;
     // QFile::rename refuses an existing target, so no history is ever replaced.
     return QFile::rename(from, to);
+}
+
+int RecountTallies(const QByteArray &history, PlayerRecord *player)
+{
+    PlayerRecord &p = *player;
+    p.Laps = p.Position = p.PracticeTaken = p.PracticePassed = p.TestsTaken = p.TestsPassed = 0;
+    int damaged = 0;
+    for (qsizetype at = 0; at + HistoryRecordLength <= history.size(); at += HistoryRecordLength) {
+        const char *r = history.constData() + at;
+        // Only the fields the tallies need are decoded; the stamp is not.
+        HistoryRecord h;
+        h.Mode = ModeOfCode(qFromLittleEndian<qint16>(r));
+        h.Kind = qFromLittleEndian<qint16>(r + 2);
+        h.Passed = PassedOfCode(qFromLittleEndian<qint16>(r + 28));
+        // A record of no known mode or kind is damage: it must never become
+        // the island position, or no next test could be made.
+        if (IsValidHistory(h))
+            CountRecord(p, h);
+        else
+            ++damaged;
+    }
+    return damaged;
 }
 
 HistoryCheck RecountPlayer(int index)

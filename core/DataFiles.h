@@ -60,6 +60,9 @@ struct HistoryCheck {
 };
 // The player's tallies recounted from the history file (created empty when missing).
 HistoryCheck RecountPlayer(int index);
+// The tallies from a history file's bytes in one pass, counted from zero by
+// core/Tallies' rule; damaged records are skipped and their number returned.
+int RecountTallies(const QByteArray &history, PlayerRecord *player);
 // Appends a record to the history of the player at `playerIndex`; the player's
 // tallies in Players move by it only once it is in the file. False when it was
 // not stored. Its sync to the disk ends on a thread of its own (core/

@@ -25,15 +25,19 @@ struct PlayerRecord {
     }
 };
 
+// A set is a test or a practice. Unknown: no set chosen yet, or a stored
+// record whose mode is damaged.
+enum class StudyMode { Unknown, Test, Practice };
+
 struct HistoryRecord {
-    qint16 Mode = 0;  // 1 test, 2 practice
+    StudyMode Mode = StudyMode::Unknown;
     qint16 Kind = 0;
     QString Stamp;    // "yyyymmdd hhmmss "
     qint16 ProblemCount = 0;
     qint16 Answered = 0;
     qint16 Correct = 0;
     qint16 Seconds = 0;
-    qint16 Passed = 0;  // -1 passed, 0 not
+    bool Passed = false;
     bool operator==(const HistoryRecord &) const = default;
 };
 

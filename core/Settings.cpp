@@ -63,6 +63,23 @@ static qint16 RangedValue(const ProfileSection &values, Setting setting)
     return range.Holds(value) ? value : fallback;
 }
 
+// The file's numbers of the ways of checking answers: 1 always, 2 in practice only, 3 never.
+static AnswerChecking AnswerCheckingOf(qint16 number)
+{
+    return number == 1 ? AnswerChecking::Always : number == 2 ? AnswerChecking::InPracticeOnly : AnswerChecking::Never;
+}
+
+QString AnswerTimingText(AnswerChecking checking)
+{
+    const int number = checking == AnswerChecking::Always ? 1 : checking == AnswerChecking::InPracticeOnly ? 2 : 3;
+    return QLatin1Char(' ') + QString::number(number);  // with the space the file has always had
+}
+
+QString ReadAloudText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 qint16 ReadRanged(Setting setting)
 {
     return RangedValue(ReadProfileSection(SettingsFilePath(), SettingsSection), setting);
@@ -76,11 +93,11 @@ void LoadSettings()
         app.StartNotes.append(QStringLiteral("設定ファイル（MOREPO.DAT）を読み込めませんでした。"
                                              "今回は既定値で動きます。このファイルは書き換えません。"));
     app.VersionText = MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR, MOREPO_VERSION_PATCH);
-    app.DebugMode = RangedValue(values, Setting::Debug);
+    app.DebugMode = RangedValue(values, Setting::Debug) == 1;
     app.LimitTime = RangedValue(values, Setting::LimitTime);
     app.PassMark = RangedValue(values, Setting::PassMark);
     app.AlarmTime = RangedValue(values, Setting::AlarmTime);
-    app.AnswerTiming = RangedValue(values, Setting::AnswerTiming);
+    app.AnswerTiming = AnswerCheckingOf(RangedValue(values, Setting::AnswerTiming));
     app.Scale = RangedValue(values, Setting::Scale);
-    app.ReadAloud = RangedValue(values, Setting::ReadAloud);
+    app.ReadAloud = RangedValue(values, Setting::ReadAloud) == 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The settings file MOREPO.DAT and the settings fields of AppState.
+#include "core/AppState.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -20,7 +22,7 @@ struct SettingRange {
 };
 enum class Setting { Debug, LimitTime, PassMark, AlarmTime, AnswerTiming, Scale, ReadAloud };
 inline constexpr std::array<SettingRange, 7> SettingRanges{{
-    {"Debug", -32768, 32767, 0, 1},
+    {"Debug", -32768, 32767, 0, 1},     // 1: the problem screen offers its debug shortcut
     {"LimitTime", 1, 60, 20, 1},        // minutes of a test
     {"ChallengeMark1", 60, 100, 60, 10},  // the screen offers 60, 70 … 100
     {"AlarmTime", 1, 100, 60, 1},       // minutes of use before the warning
@@ -41,6 +43,9 @@ bool WriteSettings(const QList<QPair<QString, QString>> &values);
 bool ReadNumber(const QString &text, qint16 *number);
 QString MakeVersionText(int major, int minor, int revision);
 void LoadSettings();
+// The settings file's texts of the values AppState holds by name.
+QString AnswerTimingText(AnswerChecking checking);
+QString ReadAloudText(bool on);
 // One key of the ranges as LoadSettings reads it: the default when the file has no
 // number there, or one outside the row's range.
 qint16 ReadRanged(Setting setting);

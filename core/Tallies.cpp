@@ -1,8 +1,5 @@
 #include "core/Tallies.h"
 
-#include "core/AppState.h"
-
-#include <QtEndian>
 #include <climits>
 #include <cmath>
 
@@ -17,7 +14,7 @@ qint16 Saturated(qint16 value)
 
 bool IsValidHistory(const HistoryRecord &h)
 {
-    return (h.Mode == 1 || h.Mode == 2) && h.Kind >= 1 && h.Kind <= KindCount;
+    return (h.Mode == StudyMode::Test || h.Mode == StudyMode::Practice) && h.Kind >= 1 && h.Kind <= KindCount;
 }
 
 int RecordScore(const HistoryRecord &h)
@@ -27,10 +24,9 @@ int RecordScore(const HistoryRecord &h)
 
 void CountRecord(PlayerRecord &p, const HistoryRecord &h)
 {
-    const bool passed = h.Passed == True;
-    if (h.Mode == 1) {
+    if (h.Mode == StudyMode::Test) {
         p.TestsTaken = Saturated(p.TestsTaken);
-        if (passed) {
+        if (h.Passed) {
             p.TestsPassed = Saturated(p.TestsPassed);
             if (h.Kind == KindCount) {
                 p.Laps = Saturated(p.Laps);
@@ -41,29 +37,7 @@ void CountRecord(PlayerRecord &p, const HistoryRecord &h)
         }
     } else {
         p.PracticeTaken = Saturated(p.PracticeTaken);
-        if (passed)
+        if (h.Passed)
             p.PracticePassed = Saturated(p.PracticePassed);
     }
-}
-
-int RecountTallies(const QByteArray &history, PlayerRecord *player)
-{
-    PlayerRecord &p = *player;
-    p.Laps = p.Position = p.PracticeTaken = p.PracticePassed = p.TestsTaken = p.TestsPassed = 0;
-    int damaged = 0;
-    for (qsizetype at = 0; at + HistoryRecordLength <= history.size(); at += HistoryRecordLength) {
-        const char *r = history.constData() + at;
-        // Only the fields the tallies need are decoded; the stamp is not.
-        HistoryRecord h;
-        h.Mode = qFromLittleEndian<qint16>(r);
-        h.Kind = qFromLittleEndian<qint16>(r + 2);
-        h.Passed = qFromLittleEndian<qint16>(r + 28);
-        // A record of no known mode or kind is damage: it must never become
-        // the island position, or no next test could be made.
-        if (IsValidHistory(h))
-            CountRecord(p, h);
-        else
-            ++damaged;
-    }
-    return damaged;
 }

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-// A record of a known mode (1, 2) and kind (1..KindCount); any other is damage.
+// A record of a known mode (a test or a practice) and kind (1..KindCount); any other is damage.
 bool IsValidHistory(const HistoryRecord &record);
 // The score of a stored set, 0..100 for ten problems: right answers in hundredths
 // of the problems, rounded; a damaged record that counts no problems scores 0.
@@ -14,6 +14,4 @@ int RecordScore(const HistoryRecord &record);
 // passed; a passed test puts the player at its kind, and the last kind's
 // completes a lap, back at the start. Each tally stops at 32,767.
 void CountRecord(PlayerRecord &player, const HistoryRecord &record);
-// The tallies from a history file's bytes in one pass, counted from zero;
-// damaged records are skipped and their number returned.
-int RecountTallies(const QByteArray &history, PlayerRecord *player);
+// (The recount of a whole history file's bytes: core/DataFiles.)

@@ -14,7 +14,7 @@ namespace {
 QByteArray Marked(int marker)
 {
     HistoryRecord h;
-    h.Mode = 1;
+    h.Mode = StudyMode::Test;
     h.Kind = 1;
     h.Seconds = qint16(marker);
     return EncodeHistory(h);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LoadSettings();
     const AppState &app = App();
     if (app.LimitTime < 1 || app.LimitTime > 60 || app.PassMark < 60 || app.PassMark > 100
-        || app.AlarmTime < 1 || app.AlarmTime > 100 || app.AnswerTiming < 1 || app.AnswerTiming > 3)
+        || app.AlarmTime < 1 || app.AlarmTime > 100)
         std::abort();
 
     const QList<QPair<QString, QString>> values = {{QStringLiteral("LimitTime"), QStringLiteral("17")},
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Read back as the next start reads it: one parse for every key.
     if (WriteSettings(values)) {
         LoadSettings();
-        if (app.LimitTime != 17 || app.PassMark != 90 || app.AlarmTime != 45 || app.AnswerTiming != 3
+        if (app.LimitTime != 17 || app.PassMark != 90 || app.AlarmTime != 45 || app.AnswerTiming != AnswerChecking::Never
             || ReadSetting(QStringLiteral("AnswerTiming"), QString()) != QLatin1String("3"))
             std::abort();
     }

@@ -1,8 +1,7 @@
 #include "navigation/StretchTexts.h"
 
-StretchText StretchTextFor(int spot, int phase)
+StretchText StretchTextFor(int spot, bool after)
 {
-    const bool after = phase == 2;
     // The first stretch writes a half-width comma after まで, the others a full-width one.
     switch (spot) {
     case 1: return {false, QStringLiteral("ケーキやさんまで,\nあと４つ")};

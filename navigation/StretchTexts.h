@@ -7,5 +7,5 @@ struct StretchText {
     QString text;           // empty: nothing is written
 };
 
-// spot 0..24; phase 2 is the map after a passed test, any other the map before one.
-StretchText StretchTextFor(int spot, int phase);
+// spot 0..24; after: the map after a passed test, else the map before one.
+StretchText StretchTextFor(int spot, bool after);

@@ -92,7 +92,7 @@ void frmMap::Load()
     Timer1->setInterval(500);
     Timer1->start();
     BlinkState = 0;
-    cmdAct->setText(App().MapPhase == 1 ? QStringLiteral("スタート") : QStringLiteral("もどる"));
+    cmdAct->setText(App().MapPhase == MapVisit::BeforeTest ? QStringLiteral("スタート") : QStringLiteral("もどる"));
     cmdAct->hide();
 }
 
@@ -100,7 +100,7 @@ bool frmMap::LapCase() const
 {
     // Back at the start after the last kind: a pass of kind 1 that could not
     // be stored leaves the piece at the start too, and is no lap.
-    return position_ == 0 && App().MapPhase == 2 && App().CurrentKind == KindCount;
+    return position_ == 0 && App().MapPhase == MapVisit::AfterTest && App().CurrentKind == KindCount;
 }
 
 void frmMap::Timer1_Timer()
@@ -171,7 +171,7 @@ void frmMap::SetPiecePicture()
 
 void frmMap::ShowStretchText()
 {
-    const StretchText stretch = StretchTextFor(MapSpot, App().MapPhase);
+    const StretchText stretch = StretchTextFor(MapSpot, App().MapPhase == MapVisit::AfterTest);
     if (stretch.text.isEmpty())
         return;
     QLabel *label = stretch.topRight ? lblNext3 : lblMsg;
@@ -186,5 +186,5 @@ void frmMap::ShowStretchText()
 void frmMap::cmdAct_Click()
 {
     cmdAct->hide();
-    ShowScreen(App().MapPhase == 1 ? QStringLiteral("frmMondai1") : QStringLiteral("frmMenu"), this);
+    ShowScreen(App().MapPhase == MapVisit::BeforeTest ? QStringLiteral("frmMondai1") : QStringLiteral("frmMenu"), this);
 }

@@ -108,8 +108,8 @@ QString frmMenu::AlarmText(int alarmTime)
 void frmMenu::Load()
 {
     AppState &app = App();
-    if (app.UseClockStarted != 1) {
-        app.UseClockStarted = 1;
+    if (!app.UseClockStarted) {
+        app.UseClockStarted = true;
         app.UseStartTime = Services::clock().now();
     }
     lblCredit[2]->setText(lblCredit[2]->text() + QStringLiteral("Ver ") + app.VersionText);
@@ -137,8 +137,8 @@ void frmMenu::Timer1_Timer()
     MenuTick = MenuTick == 480 ? 0 : MenuTick + 1;
     switch (MenuTick) {
     case 4:
-        if (App().MenuTourShown == 0) {
-            App().MenuTourShown = True;
+        if (!App().MenuTourShown) {
+            App().MenuTourShown = true;
             StartTour();
         }
         break;

@@ -88,7 +88,7 @@ bool frmPlayerSelect::SelectPlayer()
     app.CurrentPlayer = qint16(chosen);
     app.CurrentName = app.Players[chosen].Name;
     app.CurrentKind = qint16(app.Players[chosen].Position + 1);
-    app.ReviewMode = 0;
+    app.ReviewMode = false;
     return true;
 }
 
@@ -97,8 +97,8 @@ void frmPlayerSelect::cmdShiken_Click()
     if (!SelectPlayer())
         return;
     AppState &app = App();
-    app.MapPhase = 1;
-    app.CurrentMode = 1;
+    app.MapPhase = MapVisit::BeforeTest;
+    app.CurrentMode = StudyMode::Test;
     app.CurrentPassMark = app.PassMark;
     app.CurrentLimitTime = app.LimitTime;
     ShowScreen(QStringLiteral("frmMap"), this);
@@ -109,7 +109,7 @@ void frmPlayerSelect::cmdRenshu_Click()
     if (!SelectPlayer())
         return;
     AppState &app = App();
-    app.CurrentMode = 2;
+    app.CurrentMode = StudyMode::Practice;
     app.CurrentPassMark = app.PassMark;
     app.CurrentLimitTime = app.LimitTime;
     ShowScreen(QStringLiteral("frmRenshu"), this);

@@ -25,18 +25,19 @@ bool frmMondai1::AnswerIsRight() const
 void frmMondai1::UpdateCheckButton()
 {
     const AppState &app = App();
-    if (app.ReviewMode == True)
+    if (app.ReviewMode)
         return;
     const StudySet &set = CurrentSet();
     const int n = set.current();
     if (!StudySet::IsInSet(n))
         return;
-    if (AnswerChecked[n] == True) {
+    if (AnswerChecked[n]) {
         cmdAwase->hide();
         lbl_maru->hide();
         return;
     }
-    if (app.AnswerTiming == 1 || (app.AnswerTiming == 2 && set.mode() == 2)) {
+    if (app.AnswerTiming == AnswerChecking::Always
+        || (app.AnswerTiming == AnswerChecking::InPracticeOnly && set.mode() == StudyMode::Practice)) {
         cmdAwase->show();
         cmdAwase->setEnabled(true);
     } else {
@@ -49,7 +50,7 @@ void frmMondai1::cmdAwase_Click()
     const AppState &app = App();
     const StudySet &set = CurrentSet();
     const QString wrongText = QStringLiteral("まちがいです。\nもういちどやりなおしてください。");
-    if (app.ReviewMode != True) {
+    if (!app.ReviewMode) {
         const int n = set.current();
         if (!StudySet::IsInSet(n))
             return;
@@ -60,7 +61,7 @@ void frmMondai1::cmdAwase_Click()
             PlaySound(QStringLiteral("maru.wav"));
             lbl_maru->show();
         }
-        AnswerChecked[n] = True;
+        AnswerChecked[n] = true;
         cmdAwase->setEnabled(false);
         return;
     }
@@ -124,7 +125,7 @@ void frmMondai1::EndReview()
     if (!set.store(true))
         ShowMessage(this, set.notStoredText());
     if (set.isTest()) {
-        App().MapPhase = 2;
+        App().MapPhase = MapVisit::AfterTest;
         OpenMap();
     } else {
         LeaveToMenu();

@@ -94,7 +94,7 @@ void frmMondai1::BuildPad()
 void frmMondai1::InputFollowUp(bool checkButton)
 {
     cmdClear->setEnabled(true);
-    if (App().ReviewMode == True) {
+    if (App().ReviewMode) {
         cmdAwase->setFocus();
     } else {
         cmdNextMondai->setEnabled(true);

@@ -47,7 +47,7 @@ void frmMondai1::ProblemShown()
     if (!ReadAloud::Available())
         return;
     cmdYomiage->show();
-    if (App().ReadAloud == 1)
+    if (App().ReadAloud)
         cmdYomiage_Click();
 }
 

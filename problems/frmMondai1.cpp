@@ -219,10 +219,10 @@ void frmMondai1::showEvent(QShowEvent *event)
 void frmMondai1::Load()
 {
     AppState &app = App();
-    const bool review = app.ReviewMode == True;
+    const bool review = app.ReviewMode;
     SetCaption(lblsubtittle, QString());
-    cmdDebug->setVisible(app.DebugMode == 1);
-    TXTDebug->setVisible(app.DebugMode == 1);
+    cmdDebug->setVisible(app.DebugMode);
+    TXTDebug->setVisible(app.DebugMode);
 
     for (QWidget *w : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label7),
                        static_cast<QWidget *>(lbljissekimm), static_cast<QWidget *>(lbljissekiss),
@@ -265,7 +265,7 @@ void frmMondai1::Load()
     // A fresh set: a set that ends by time before its start must not hand on
     // the count of the set before.
     set.begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
-    AnswerChecked.fill(False);
+    AnswerChecked.fill(false);
     SetCaption(lbl_start, QStringLiteral("↓このボタンを\n  おしてください"));
 }
 
@@ -274,7 +274,7 @@ void frmMondai1::Form_Activate()
     const AppState &app = App();
     if (CurrentSet().current() == 0)
         return;
-    const bool review = app.ReviewMode == True;
+    const bool review = app.ReviewMode;
     if (LeadingNumber(lblkotae->text()) != 0) {
         if (!review) {
             cmdNextMondai->setEnabled(true);
@@ -363,7 +363,7 @@ void frmMondai1::EndSet()
 {
     Timer1->stop();
     StudySet &set = CurrentSet();
-    set.setElapsedSeconds(set.secondsAt(Services::clock().monotonicMs()));
+    set.setElapsedSeconds(set.lastReading());
     ShowMessage(this, QStringLiteral("もんだいはおわりました。\nさあ、さいてんをしましょう。"));
     OpenMarking();
 }
@@ -399,14 +399,17 @@ void frmMondai1::Timer1_Timer()
     StudySet &set = CurrentSet();
     if (set.current() < 0 || set.current() > StudySet::Size)
         return;  // the set ended while the pending input ran
-    const int seconds = set.current() != 0 ? set.secondsAt(Services::clock().monotonicMs()) : 0;
+    const int seconds = set.current() != 0 ? set.readClock(Services::clock().monotonicMs()) : 0;
+    const int limit = app.CurrentLimitTime * 60;
+    // A tick that comes late (the window was busy) shows the limit, the time
+    // the set is marked and stored with.
     if (set.current() != 0)
-        ShowElapsed(seconds);
-    if (seconds < app.CurrentLimitTime * 60)
+        ShowElapsed(qMin(seconds, limit));
+    if (seconds < limit)
         return;
 
     Timer1->stop();
-    set.setElapsedSeconds(app.CurrentLimitTime * 60);
+    set.setElapsedSeconds(limit);
     ShowMessage(this, QStringLiteral("じかんです。\nさあ、てんをつけましょう。"));
     // The marking screen lists every problem, also those the child did not reach.
     for (int i = set.current() + 1; i <= StudySet::Size; ++i) {
@@ -421,7 +424,7 @@ void frmMondai1::Timer1_Timer()
 
 void frmMondai1::cmdCancel_Click()
 {
-    if (App().ReviewMode == True && CurrentSet().leavingReviewDropsTest()) {
+    if (App().ReviewMode && CurrentSet().leavingReviewDropsTest()) {
         if (!AskYesNo(this, QStringLiteral("せいせきはきろくされません。\nいいですか？")))
             return;
     }
@@ -469,7 +472,7 @@ bool frmMondai1::MakeProblem(int kind)
 void frmMondai1::RunGenerator(int kind)
 {
     PrepareScreen();
-    if (App().ReviewMode != True)
+    if (!App().ReviewMode)
         CurrentSet().draw(CurrentSet().current(), kind, Services::random());
     LayoutProblem(kind);
 }

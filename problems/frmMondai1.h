@@ -75,7 +75,7 @@ public:
 
     // State of the screen's own.
     qint16 CursorCell = 0;
-    std::array<qint16, 11> AnswerChecked{};  // 1..10
+    std::array<bool, 11> AnswerChecked{};  // 1..10
 
     // The driver.
     void Form_Activate();

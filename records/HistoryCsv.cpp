@@ -49,7 +49,7 @@ QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history)
         AppendRow(text, {child, IsoStamp(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
                          QString::number(r.ProblemCount), QString::number(r.Answered), QString::number(r.Correct),
                          QString::number(RecordScore(r)), QString::number(r.Seconds),
-                         r.Passed == True ? QStringLiteral("○") : QStringLiteral("×")});
+                         r.Passed ? QStringLiteral("○") : QStringLiteral("×")});
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -23,7 +23,7 @@ Progress SummariseHistory(const QList<HistoryRecord> &history)
         kind.best = kind.sets == 0 ? score : std::max(kind.best, score);
         kind.last = score;
         ++kind.sets;
-        if (r.Mode == 1 && r.Passed == True)
+        if (r.Mode == StudyMode::Test && r.Passed)
             ++kind.testsPassed;
         seconds[std::size_t(r.Kind - 1)] += std::max<qint16>(0, r.Seconds);
 
@@ -32,7 +32,7 @@ Progress SummariseHistory(const QList<HistoryRecord> &history)
         if (ReadStamp(r.Stamp, &date, &secondsOfDay)) {
             kind.lastDate = date;
             const ScorePoint point{date.toJulianDay() * 86400 + secondsOfDay, score};
-            (r.Mode == 1 ? progress.tests : progress.practice).append(point);
+            (r.Mode == StudyMode::Test ? progress.tests : progress.practice).append(point);
         } else {
             kind.lastDate = QDate();
             ++progress.undated;

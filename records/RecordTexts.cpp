@@ -27,9 +27,11 @@ QString MinutesSeconds(int seconds)
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString ModeText(qint16 mode)
+QString ModeText(StudyMode mode)
 {
-    return mode == 1 ? QStringLiteral("しけん") : mode == 2 ? QStringLiteral("れんしゅう") : QStringLiteral("？");
+    return mode == StudyMode::Test       ? QStringLiteral("しけん")
+           : mode == StudyMode::Practice ? QStringLiteral("れんしゅう")
+                                         : QStringLiteral("？");
 }
 
 QString KindName(int kind)

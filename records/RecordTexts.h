@@ -9,7 +9,7 @@
 // "02:05": minutes and seconds as the record pages show a set's time; below 0 is 0.
 QString MinutesSeconds(int seconds);
 // "しけん", "れんしゅう", or "？" for a mode no set has.
-QString ModeText(qint16 mode);
+QString ModeText(StudyMode mode);
 // The kind's title without the list's padding.
 QString KindName(int kind);
 // The title of a record's kind; "（こわれた きろく）" for a record the recount

@@ -249,7 +249,7 @@ void frmSaiten1::Finish()
     case StudySet::AfterMarking::StorePassed:
         StoreHistory(true);
         if (set.isTest()) {
-            app.MapPhase = 2;
+            app.MapPhase = MapVisit::AfterTest;
             ShowScreen(QStringLiteral("frmMap"), this);
         } else {
             ShowScreen(QStringLiteral("frmMenu"), this);
@@ -261,6 +261,6 @@ void frmSaiten1::Finish()
     case StudySet::AfterMarking::ReviewThenStore:
         break;
     }
-    app.ReviewMode = True;
+    app.ReviewMode = true;
     ShowScreen(QStringLiteral("frmMondai1"), this);
 }

@@ -73,7 +73,7 @@ QStringList frmSeiseki2::RecordCells(int number, const HistoryRecord &r)
             r.Stamp.left(8),
             QString::number(score),
             MinutesSeconds(r.Seconds),
-            r.Passed == True ? QStringLiteral("○") : QStringLiteral("×")};
+            r.Passed ? QStringLiteral("○") : QStringLiteral("×")};
 }
 
 void frmSeiseki2::Load()

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -52,6 +53,10 @@ bool WholeNumber(const QString &text, int *value, QString *plain)
     *plain = t;
     return true;
 }
+
+// The ways of checking answers in the order the panel offers them.
+constexpr std::array<AnswerChecking, 3> AnswerChoices{AnswerChecking::Always, AnswerChecking::InPracticeOnly,
+                                                      AnswerChecking::Never};
 
 }  // namespace
 
@@ -141,8 +146,9 @@ void frmSettei::BuildValuePanel()
 void frmSettei::LoadValuePanel()
 {
     const AppState &app = App();
-    if (RangeOf(Setting::AnswerTiming).Holds(app.AnswerTiming))
-        optAns[app.AnswerTiming - 1]->setChecked(true);
+    for (std::size_t i = 0; i < AnswerChoices.size(); ++i)
+        if (AnswerChoices[i] == app.AnswerTiming)
+            optAns[i]->setChecked(true);
     txtLimit->setText(QString::number(app.LimitTime));
     const SettingRange &marks = RangeOf(Setting::PassMark);
     const int entry = int(std::nearbyint((app.PassMark - marks.lowest) / double(marks.step)));  // halves to even
@@ -153,14 +159,14 @@ void frmSettei::LoadValuePanel()
     txtAlarm->setText(QString::number(app.AlarmTime));
     optScale[RangeOf(Setting::Scale).Holds(app.Scale) ? app.Scale : 0]->setChecked(true);
     const QSignalBlocker quiet(chkReadAloud);  // showing the value writes nothing
-    chkReadAloud->setChecked(app.ReadAloud == 1);
+    chkReadAloud->setChecked(app.ReadAloud);
 }
 
 void frmSettei::chkReadAloud_Toggled(bool on)
 {
     // Its own key, written at once: the other values keep waiting for "適用".
-    if (WriteSetting(QString::fromLatin1(RangeOf(Setting::ReadAloud).key), on ? QStringLiteral("1") : QStringLiteral("0"))) {
-        App().ReadAloud = on ? 1 : 0;
+    if (WriteSetting(QString::fromLatin1(RangeOf(Setting::ReadAloud).key), ReadAloudText(on))) {
+        App().ReadAloud = on;
         return;
     }
     const QSignalBlocker quiet(chkReadAloud);
@@ -189,7 +195,7 @@ void frmSettei::MinuteButton_Click(QLineEdit *box, int step, int low, int high)
 
 void frmSettei::optAns_Click(int index)
 {
-    App().AnswerTiming = qint16(index + 1);
+    App().AnswerTiming = AnswerChoices[std::size_t(index)];
 }
 
 void frmSettei::cmdApplyValue_Click()
@@ -215,7 +221,7 @@ void frmSettei::cmdApplyValue_Click()
     QList<QPair<QString, QString>> values{{key(Setting::LimitTime), limitText},
                                           {key(Setting::PassMark), markText},
                                           {key(Setting::AlarmTime), alarmText},
-                                          {key(Setting::AnswerTiming), QLatin1Char(' ') + QString::number(app.AnswerTiming)}};
+                                          {key(Setting::AnswerTiming), AnswerTimingText(app.AnswerTiming)}};
     // The size only when the guardian changed it: a file without the key keeps its bytes.
     const int scale = ScaleChoice();
     if (scale != app.Scale)

@@ -17,7 +17,7 @@ int Index(int n)
 
 }  // namespace
 
-void StudySet::begin(int kind, int mode, int passMark)
+void StudySet::begin(int kind, StudyMode mode, int passMark)
 {
     const Draws draws = lastDraws_;
     reset();
@@ -29,13 +29,15 @@ void StudySet::begin(int kind, int mode, int passMark)
 
 void StudySet::reset()
 {
-    kind_ = mode_ = passMark_ = current_ = 0;
+    kind_ = passMark_ = current_ = 0;
+    mode_ = StudyMode::Unknown;
     problems_.fill(Problem{});
     given_.fill(Answer{});
     right_.fill(false);
     answered_ = correct_ = elapsed_ = 0;
     startTime_ = QTime();
     startMs_ = 0;
+    lastReading_ = 0;
     lastDraws_ = Draws{};
 }
 
@@ -101,11 +103,18 @@ void StudySet::startClock(const QTime &wallClock, qint64 monotonicMs)
 {
     startTime_ = wallClock;
     startMs_ = monotonicMs;
+    lastReading_ = 0;
 }
 
 int StudySet::secondsAt(qint64 monotonicMs) const
 {
     return int(qMax<qint64>(0, monotonicMs - startMs_) / 1000);
+}
+
+int StudySet::readClock(qint64 monotonicMs)
+{
+    lastReading_ = secondsAt(monotonicMs);
+    return lastReading_;
 }
 
 StudySet::AfterMarking StudySet::afterMarking() const
@@ -118,14 +127,14 @@ StudySet::AfterMarking StudySet::afterMarking() const
 bool StudySet::store(bool passed)
 {
     HistoryRecord h;
-    h.Mode = qint16(isTest() ? 1 : 2);
+    h.Mode = isTest() ? StudyMode::Test : StudyMode::Practice;
     h.Kind = qint16(kind_);
     h.Stamp = Services::clock().now().toString(QStringLiteral("yyyyMMdd HHmmss")) + QLatin1Char(' ');
     h.ProblemCount = Size;
     h.Answered = qint16(answered_);
     h.Correct = qint16(correct_);
     h.Seconds = qint16(elapsed_);
-    h.Passed = passed ? True : False;
+    h.Passed = passed;
     // The disk's wait comes after the next screen; should it fail, the guardian
     // is told then, over whatever screen is up.
     const QString notStored = notStoredText();

@@ -6,6 +6,7 @@
 // changed through its signals.
 #include "study/generators/Drawing.h"
 #include "study/Problem.h"
+#include "core/Records.h"
 
 #include <QObject>
 #include <QTime>
@@ -19,16 +20,16 @@ class StudySet : public QObject {
 public:
     static constexpr int Size = 10;
 
-    // A fresh set of the kind and mode (1 test, 2 practice): no problem, answer,
+    // A fresh set of the kind and mode: no problem, answer,
     // mark or time. The remembered draws stay, so the first problem still
     // differs from the last one before it.
-    void begin(int kind, int mode, int passMark);
+    void begin(int kind, StudyMode mode, int passMark);
     // Everything, the remembered draws too: a program that starts afresh.
     void reset();
 
     int kind() const { return kind_; }
-    int mode() const { return mode_; }
-    bool isTest() const { return mode_ == 1; }
+    StudyMode mode() const { return mode_; }
+    bool isTest() const { return mode_ == StudyMode::Test; }
     int passMark() const { return passMark_; }
 
     // The problem on the screen or being marked: 0 before the first, 11 after the last.
@@ -69,6 +70,12 @@ public:
     void startClock(const QTime &wallClock, qint64 monotonicMs);
     QTime startTime() const { return startTime_; }
     int secondsAt(qint64 monotonicMs) const;
+    // The problem screen's clock reads the set's clock at its ticks and shows
+    // the reading. A set ended by its last answer takes the last reading (0
+    // before the first tick), so the marking screen and the record say what
+    // the clock showed, not a second the screen had not yet shown.
+    int readClock(qint64 monotonicMs);
+    int lastReading() const { return lastReading_; }
     void setElapsedSeconds(int seconds) { elapsed_ = seconds; }
     int elapsedSeconds() const { return elapsed_; }
 
@@ -93,7 +100,7 @@ signals:
 
 private:
     int kind_ = 0;
-    int mode_ = 0;
+    StudyMode mode_ = StudyMode::Unknown;
     int passMark_ = 0;
     int current_ = 0;
     std::array<Problem, Size + 1> problems_;  // 0 is the scratch one
@@ -103,6 +110,7 @@ private:
     int correct_ = 0;
     QTime startTime_;
     qint64 startMs_ = 0;
+    int lastReading_ = 0;
     int elapsed_ = 0;
     Draws lastDraws_{};
 };

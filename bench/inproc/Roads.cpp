@@ -170,7 +170,7 @@ std::vector<Step> LapRoad()
              app.Players[1].Position = 0;
              app.Players[1].Laps = 1;
              app.CurrentKind = 25;  // a lap is the pass of the last kind
-             app.MapPhase = 2;
+             app.MapPhase = MapVisit::AfterTest;
              return MsToFrame([] { ShowScreen(QStringLiteral("frmMap"), Shown(QStringLiteral("frmMenu"))); });
          }},
         Tick(QStringLiteral("map (lap) → lap finished"), "frmMap", [] { Ticks("frmMap", 1); }),
@@ -188,8 +188,8 @@ std::vector<Step> KindRoad(int kind)
              AppState &app = App();
              app.CurrentPlayer = 1;
              app.CurrentKind = qint16(kind);
-             app.CurrentMode = 2;
-             app.ReviewMode = 0;
+             app.CurrentMode = StudyMode::Practice;
+             app.ReviewMode = false;
              app.CurrentPassMark = app.PassMark;
              app.CurrentLimitTime = app.LimitTime;
              return MsToFrame([] { ShowScreen(QStringLiteral("frmMondai1"), Shown(QStringLiteral("frmMenu"))); });

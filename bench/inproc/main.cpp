@@ -87,7 +87,7 @@ void Generator(benchmark::State &state, int kind)
 {
     App() = AppState{};
     StudySet &set = CurrentSet();
-    set.begin(kind, 2, 60);
+    set.begin(kind, StudyMode::Practice, 60);
     RandomSource &random = Services::random();
     int n = 1;
     for (auto _ : state) {
@@ -122,7 +122,7 @@ void SetCpu(benchmark::State &state)
         AppState &app = App();
         app.CurrentPlayer = 5;
         app.CurrentKind = 1;
-        app.CurrentMode = 1;
+        app.CurrentMode = StudyMode::Test;
         app.CurrentPassMark = app.PassMark;
         app.CurrentLimitTime = app.LimitTime;
         MsToFrame([] { ShowScreen(QStringLiteral("frmMondai1"), nullptr); });
@@ -152,14 +152,14 @@ void WriteSpreadHistory(const QString &dir, int sets)
     QByteArray bytes;
     for (int i = 0; i < sets; ++i) {
         HistoryRecord h;
-        h.Mode = qint16(1 + i % 2);
+        h.Mode = i % 2 ? StudyMode::Practice : StudyMode::Test;
         h.Kind = qint16(1 + (i / 2) % 25);
         h.Stamp = start.addSecs(qint64(i) * 1800).toString(QStringLiteral("yyyyMMdd HHmmss "));
         h.ProblemCount = 10;
         h.Answered = 10;
         h.Correct = qint16((i * 7) % 11);
         h.Seconds = qint16(60 + i % 300);
-        h.Passed = h.Correct >= 6 ? -1 : 0;
+        h.Passed = h.Correct >= 6;
         bytes += EncodeHistory(h);
     }
     file.write(bytes);

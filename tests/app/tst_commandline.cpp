@@ -194,8 +194,8 @@ private slots:
         file.close();
         file.setFileName(records + QStringLiteral("/Kiroku11.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(EncodeHistory({1, 1, QStringLiteral("20260601 093015 "), 10, 10, 7, 95, -1}));
-        file.write(EncodeHistory({2, 2, QStringLiteral("20260602 180500 "), 10, 10, 5, 200, 0}));
+        file.write(EncodeHistory({StudyMode::Test, 1, QStringLiteral("20260601 093015 "), 10, 10, 7, 95, true}));
+        file.write(EncodeHistory({StudyMode::Practice, 2, QStringLiteral("20260602 180500 "), 10, 10, 5, 200, false}));
         file.close();
 
         const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");

@@ -41,14 +41,14 @@ PlayerRecord Player(const char *name, qint16 position, qint16 tests, qint16 pass
 HistoryRecord PassedTest(qint16 kind)
 {
     HistoryRecord h;
-    h.Mode = 1;
+    h.Mode = StudyMode::Test;
     h.Kind = kind;
     h.Stamp = QStringLiteral("20261201 101500 ");
     h.ProblemCount = 10;
     h.Answered = 10;
     h.Correct = 10;
     h.Seconds = 300;
-    h.Passed = True;
+    h.Passed = true;
     return h;
 }
 
@@ -61,9 +61,9 @@ void ReviewOfAPassedTest()
     app.Players[1] = Player("ゆき", 0, 0, 0);
     app.CurrentPlayer = 1;
     app.CurrentKind = 1;
-    app.CurrentMode = 1;
+    app.CurrentMode = StudyMode::Test;
     app.CurrentLimitTime = 20;
-    app.ReviewMode = True;
+    app.ReviewMode = true;
     app.CurrentPassMark = 60;
     CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
     CurrentSet().setCorrect(9);

@@ -25,17 +25,17 @@
 namespace {
 
 // A set's record as the set stores it, at 21:05:03 on 1 June 2026.
-HistoryRecord SetRecord(int mode, int kind, bool passed, int answered = 10, int correct = 10, int seconds = 0)
+HistoryRecord SetRecord(StudyMode mode, int kind, bool passed, int answered = 10, int correct = 10, int seconds = 0)
 {
     HistoryRecord h;
-    h.Mode = qint16(mode);
+    h.Mode = mode;
     h.Kind = qint16(kind);
     h.Stamp = QStringLiteral("20260601 210503 ");
     h.ProblemCount = 10;
     h.Answered = qint16(answered);
     h.Correct = qint16(correct);
     h.Seconds = qint16(seconds);
-    h.Passed = passed ? True : False;
+    h.Passed = passed;
     return h;
 }
 
@@ -336,11 +336,11 @@ private slots:
         AppState &app = App();
         const PlayerRecord before = app.Players[1];
         app.CurrentPlayer = 1;
-        app.CurrentMode = 1;
+        app.CurrentMode = StudyMode::Test;
         app.CurrentKind = 2;
         {
             std::unique_ptr<FullDisk> disk(full ? new FullDisk : nullptr);
-            QVERIFY(!AppendHistory(1, SetRecord(1, 2, true)));
+            QVERIFY(!AppendHistory(1, SetRecord(StudyMode::Test, 2, true)));
         }
         QVERIFY(app.Players[1] == before);
         if (full)
@@ -358,7 +358,7 @@ private slots:
         syncsEnded = 0;
         SetSyncStepForTests(&SlowDisk);
         int failures = 0;
-        QVERIFY(AppendHistory(1, SetRecord(1, 4, true), [&failures] { ++failures; }));
+        QVERIFY(AppendHistory(1, SetRecord(StudyMode::Test, 4, true), [&failures] { ++failures; }));
         QCOMPARE(syncsEnded.load(), 0);
         QCOMPARE(ReadHistory(1).size(), 1);
         QCOMPARE(App().Players[1].Position, qint16(4));
@@ -384,7 +384,7 @@ private slots:
         App().PlayerCount = App().CurrentPlayer = 1;
         SetSyncStepForTests(&FailingDisk);
         QList<bool> onWindowThread;
-        QVERIFY(AppendHistory(1, SetRecord(2, 3, true), [&onWindowThread] {
+        QVERIFY(AppendHistory(1, SetRecord(StudyMode::Practice, 3, true), [&onWindowThread] {
             onWindowThread << (QThread::currentThread() == QCoreApplication::instance()->thread());
         }));
         if (running)
@@ -456,20 +456,47 @@ private slots:
         AppState &app = App();
         app.PlayerCount = 1;
         app.CurrentPlayer = 1;
-        app.CurrentMode = 1;
+        app.CurrentMode = StudyMode::Test;
         app.CurrentKind = 4;
-        QVERIFY(AppendHistory(1, SetRecord(1, 4, true, 9, 8, 754)));
+        QVERIFY(AppendHistory(1, SetRecord(StudyMode::Test, 4, true, 9, 8, 754)));
         QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")),
                  Ints({1, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, -1}));
         QCOMPARE(app.Players[1].Position, qint16(4));
         QCOMPARE(app.Players[1].TestsTaken, qint16(1));
         QCOMPARE(app.Players[1].TestsPassed, qint16(1));
 
-        app.CurrentMode = 2;
-        QVERIFY(AppendHistory(1, SetRecord(2, 4, false, 9, 8, 754)));
+        app.CurrentMode = StudyMode::Practice;
+        QVERIFY(AppendHistory(1, SetRecord(StudyMode::Practice, 4, false, 9, 8, 754)));
         QCOMPARE(env.readFile(QStringLiteral("Kiroku10.dat")).mid(30), Ints({2, 4}) + QByteArray("20260601 210503 ") + Ints({10, 9, 8, 754, 0}));
         QCOMPARE(app.Players[1].PracticeTaken, qint16(1));
         QCOMPARE(app.Players[1].PracticePassed, qint16(0));
+    }
+
+    // The file's codes: only -1 is a pass, and a mode other than 1 or 2 is damage.
+    void historyCodesDecode_data()
+    {
+        QTest::addColumn<int>("modeCode");
+        QTest::addColumn<int>("passedCode");
+        QTest::addColumn<StudyMode>("mode");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("passed test") << 1 << -1 << StudyMode::Test << true;
+        QTest::newRow("failed practice") << 2 << 0 << StudyMode::Practice << false;
+        QTest::newRow("1 is no pass") << 2 << 1 << StudyMode::Practice << false;
+        QTest::newRow("mode 0") << 0 << -1 << StudyMode::Unknown << true;
+        QTest::newRow("mode 7") << 7 << 0 << StudyMode::Unknown << false;
+        QTest::newRow("mode -1") << -1 << -1 << StudyMode::Unknown << true;
+    }
+    void historyCodesDecode()
+    {
+        QFETCH(int, modeCode);
+        QFETCH(int, passedCode);
+        QFETCH(StudyMode, mode);
+        QFETCH(bool, passed);
+        const HistoryRecord h = DecodeHistory(History(modeCode, 3, passedCode));
+        QCOMPARE(h.Mode, mode);
+        QCOMPARE(h.Passed, passed);
+        if (mode != StudyMode::Unknown && passedCode != 1)  // what the program writes reads back as it was
+            QCOMPARE(EncodeHistory(h), History(modeCode, 3, passedCode));
     }
 
     void saveHistoryOfLastKindCompletesLap()
@@ -478,9 +505,9 @@ private slots:
         AppState &app = App();
         app.PlayerCount = app.CurrentPlayer = 1;
         app.Players[1].Position = 24;
-        app.CurrentMode = 1;
+        app.CurrentMode = StudyMode::Test;
         app.CurrentKind = 25;
-        QVERIFY(AppendHistory(1, SetRecord(1, 25, true)));
+        QVERIFY(AppendHistory(1, SetRecord(StudyMode::Test, 25, true)));
         QCOMPARE(app.Players[1].Laps, qint16(1));
         QCOMPARE(app.Players[1].Position, qint16(0));
     }
@@ -494,9 +521,9 @@ private slots:
         env.writeFile(QStringLiteral("Kiroku10.dat"), stored + QByteArray(7, 'x'));
         LoadData();
         App().CurrentPlayer = 1;
-        App().CurrentMode = 2;
+        App().CurrentMode = StudyMode::Practice;
         App().CurrentKind = 6;
-        QVERIFY(AppendHistory(1, SetRecord(2, 6, false)));
+        QVERIFY(AppendHistory(1, SetRecord(StudyMode::Practice, 6, false)));
         const QByteArray after = env.readFile(QStringLiteral("Kiroku10.dat"));
         QCOMPARE(after.size(), 4 * 30);
         QCOMPARE(after.left(90), stored);
@@ -547,7 +574,7 @@ private slots:
         env.writeFile(QStringLiteral("Player1.dat"), before);
         env.writeFile(QStringLiteral("Player1.dat.new"), after);
         for (int n = 0; n < 4; ++n)  // the kind passed tells whose history it is
-            env.writeFile(QStringLiteral("Kiroku1%1.dat").arg(n), History(1, n + 1, True));
+            env.writeFile(QStringLiteral("Kiroku1%1.dat").arg(n), History(1, n + 1, -1));
         auto move = [&](const QString &from, const QString &to) { QVERIFY(QFile::rename(env.path(from), env.path(to))); };
         if (stage >= 1)
             move(QStringLiteral("Kiroku11.dat"), QStringLiteral("Kiroku11.dat.del"));

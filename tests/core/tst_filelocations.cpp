@@ -191,11 +191,12 @@ private slots:
         App().PlayerCount = 1;
         App().Players[1].Name = QStringLiteral("ゆき");
         App().CurrentPlayer = 1;
-        App().CurrentMode = 1;
+        App().CurrentMode = StudyMode::Test;
         App().CurrentKind = 1;
         HistoryRecord set;
-        set.Mode = set.Kind = 1;
-        set.Passed = True;
+        set.Mode = StudyMode::Test;
+        set.Kind = 1;
+        set.Passed = true;
         QVERIFY(AppendHistory(1, set));
         QVERIFY(SavePlayers());
         QVERIFY(SaveKindOrder());

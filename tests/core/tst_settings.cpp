@@ -7,6 +7,16 @@
 #include <QFile>
 #include <QtTest>
 
+namespace {
+
+// The settings file's number of each way of checking answers.
+int TimingNumber(AnswerChecking checking)
+{
+    return checking == AnswerChecking::Always ? 1 : checking == AnswerChecking::InPracticeOnly ? 2 : 3;
+}
+
+}  // namespace
+
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
@@ -53,7 +63,7 @@ private slots:
             env.writeSettings(file);
         LoadSettings();
         const AppState &a = App();
-        QCOMPARE((QList<int>{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming}), expected);
+        QCOMPARE((QList<int>{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, TimingNumber(a.AnswerTiming)}), expected);
         QVERIFY(env.messages->calls.isEmpty());
     }
 
@@ -79,10 +89,35 @@ private slots:
         QFETCH(int, read);
         CoreEnvironment env;
         env.writeSettings("[Morepo1]\n" + QByteArray(SettingRanges[row].key) + '=' + QByteArray::number(written) + '\n');
+        QCOMPARE(int(ReadRanged(Setting(row))), read);
+    }
+
+    // Debug and ReadAloud are on at 1 only; AnswerTiming's numbers name its three ways.
+    void flagsAndChoicesReadByName_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<bool>("readAloud");
+        QTest::addColumn<AnswerChecking>("timing");
+        QTest::newRow("on, always") << QByteArray("Debug=1\nReadAloud=1\nAnswerTiming=1\n") << true << true
+                                    << AnswerChecking::Always;
+        QTest::newRow("-1 is no 1, never") << QByteArray("Debug=-1\nReadAloud=0\nAnswerTiming=3\n") << false << false
+                                           << AnswerChecking::Never;
+        QTest::newRow("2, out of range") << QByteArray("Debug=2\nReadAloud=2\nAnswerTiming=0\n") << false << false
+                                         << AnswerChecking::InPracticeOnly;
+    }
+    void flagsAndChoicesReadByName()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, debug);
+        QFETCH(bool, readAloud);
+        QFETCH(AnswerChecking, timing);
+        CoreEnvironment env;
+        env.writeSettings("[Morepo1]\n" + lines);
         LoadSettings();
-        const AppState &a = App();
-        const QList<int> fields{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming, a.Scale, a.ReadAloud};  // as Setting orders them
-        QCOMPARE(fields[row], read);
+        QCOMPARE(App().DebugMode, debug);
+        QCOMPARE(App().ReadAloud, readAloud);
+        QCOMPARE(App().AnswerTiming, timing);
     }
 
     // The screens' size: 0 fits the screen and is what anything else gives; the keys
@@ -108,7 +143,8 @@ private slots:
         env.writeSettings("[Morepo1]\nDebug=1\nLimitTime=15\nChallengeMark1=80\n" + line + "AlarmTime=30\nAnswerTiming=3\n");
         LoadSettings();
         const AppState &a = App();
-        QCOMPARE((QList<int>{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, a.AnswerTiming}), (QList<int>{1, 15, 80, 30, 3}));
+        QCOMPARE((QList<int>{a.DebugMode, a.LimitTime, a.PassMark, a.AlarmTime, TimingNumber(a.AnswerTiming)}),
+                 (QList<int>{1, 15, 80, 30, 3}));
         QCOMPARE(int(a.Scale), scale);
         QCOMPARE(int(ReadRanged(Setting::Scale)), scale);
     }
@@ -125,7 +161,7 @@ private slots:
             LoadSettings();
             QCOMPARE(int(App().Scale), choice);
             QCOMPARE(App().LimitTime, qint16(15));
-            QCOMPARE(App().AnswerTiming, qint16(1));
+            QCOMPARE(App().AnswerTiming, AnswerChecking::Always);
         }
         QFile file(env.settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));

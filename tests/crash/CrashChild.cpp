@@ -25,6 +25,12 @@ namespace {
 
 const QString Kana = QStringLiteral("あいうえおかきくけこ");
 
+// A record's mode as the report gives it, in the history file's numbers; 0 for a damaged one.
+int ModeNumber(StudyMode mode)
+{
+    return mode == StudyMode::Test ? 1 : mode == StudyMode::Practice ? 2 : 0;
+}
+
 FakeMessages *StartQuietly(const QString &programDir)
 {
     auto messages = std::make_unique<FakeMessages>();
@@ -84,14 +90,15 @@ int RunWritingChild(const QString &programDir, unsigned seed, int nextId, int fd
             const int place = pick(1, count);
             const PlayerRecord &p = app.Players[place];
             app.CurrentPlayer = qint16(place);
-            app.CurrentMode = qint16(pick(1, 2));
-            app.CurrentKind = qint16(app.CurrentMode == 1 ? p.Position + 1 : pick(1, 25));
+            const int mode = pick(1, 2);  // as the history file numbers them: 1 a test, 2 a practice
+            app.CurrentMode = mode == 1 ? StudyMode::Test : StudyMode::Practice;
+            app.CurrentKind = qint16(mode == 1 ? p.Position + 1 : pick(1, 25));
             CurrentSet().begin(app.CurrentKind, app.CurrentMode, 60);
             CurrentSet().setAnswered(10);
             CurrentSet().setCorrect(pick(0, 10));
             CurrentSet().setElapsedSeconds(IdOfName(TrimSpaces(p.Name)));  // the player's signature
             const qint16 result = pick(0, 1) ? -1 : 0;
-            report.Line(QStringLiteral("B set %1 %2 %3 %4 %5 %6").arg(place).arg(app.CurrentMode)
+            report.Line(QStringLiteral("B set %1 %2 %3 %4 %5 %6").arg(place).arg(mode)
                             .arg(app.CurrentKind).arg(CurrentSet().elapsedSeconds()).arg(CurrentSet().correct()).arg(result));
             CurrentSet().store(result == -1);
         } else if (roll < 65) {
@@ -149,8 +156,8 @@ int RunStartChild(const QString &programDir)
         out(QStringLiteral("player %1 %2 %3 %4 %5 %6 %7 %8").arg(i).arg(TrimSpaces(p.Name)).arg(p.Laps)
                 .arg(p.Position).arg(p.PracticeTaken).arg(p.PracticePassed).arg(p.TestsTaken).arg(p.TestsPassed));
         for (const HistoryRecord &h : ReadHistory(i))
-            out(QStringLiteral("record %1 %2 %3 %4 %5 %6").arg(i).arg(h.Mode).arg(h.Kind).arg(h.Seconds)
-                    .arg(h.Correct).arg(h.Passed));
+            out(QStringLiteral("record %1 %2 %3 %4 %5 %6").arg(i).arg(ModeNumber(h.Mode)).arg(h.Kind).arg(h.Seconds)
+                    .arg(h.Correct).arg(h.Passed ? -1 : 0));
     }
     QStringList kinds;
     for (int i = 1; i <= 25; ++i)

@@ -14,15 +14,17 @@ class TestMap : public QObject {
     std::unique_ptr<NavigationFixture> fx;
     QPointer<frmMap> map;
 
-    void open(int position, int phase, int laps = 0)
+    static constexpr MapVisit Before = MapVisit::BeforeTest, After = MapVisit::AfterTest;
+
+    void open(int position, MapVisit phase, int laps = 0)
     {
         AppState &app = App();
         app.CurrentPlayer = 2;
         app.Players[2].Position = qint16(position);
         app.Players[2].Laps = qint16(laps);
-        app.MapPhase = qint16(phase);
+        app.MapPhase = phase;
         // The kind of the test that brought the child here, or of the next one.
-        app.CurrentKind = qint16(phase == 2 ? (position == 0 ? 25 : position) : position + 1);
+        app.CurrentKind = qint16(phase == After ? (position == 0 ? 25 : position) : position + 1);
         map = new frmMap();
         map->show();
     }
@@ -43,7 +45,7 @@ private slots:
 
     void loadsWithPieceHiddenAndTimerAt500()
     {
-        open(7, 1);
+        open(7, Before);
         QVERIFY(map->Img_Island->pixmap().isNull());  // no island file: the map still works
         QCOMPARE(map->Img_Disp->pos(), PlacePx(7));
         QVERIFY(map->Img_Disp->isHidden() && map->lblForward->isHidden() && map->cmdAct->isHidden());
@@ -58,27 +60,27 @@ private slots:
     void firstTick_data()
     {
         QTest::addColumn<int>("position");
-        QTest::addColumn<int>("phase");
+        QTest::addColumn<MapVisit>("phase");
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("next3");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<QString>("button");
-        QTest::newRow("start of a lap") << 0 << 1 << 0 << "しま１しゅうのスタートだ" << "" << "スタート";
-        QTest::newRow("4 before the cake shop") << 4 << 1 << 0 << "" << "つぎは、ケーキやさんだ" << "スタート";
-        QTest::newRow("5 reached") << 5 << 2 << 1 << "" << "ケーキやさんについたので\nいかだにのろう" << "もどる";
-        QTest::newRow("5 before the next test") << 5 << 1 << 1 << "" << "つぎは、ゆうえんちをめざそう" << "スタート";
-        QTest::newRow("1, half-width comma") << 1 << 1 << 0 << "" << "ケーキやさんまで,\nあと４つ" << "スタート";
-        QTest::newRow("16 top right") << 16 << 1 << 3 << "つぎは、はしだ" << "" << "スタート";
-        QTest::newRow("17 before a test, top right") << 17 << 1 << 4 << "つぎは、きをめざそう" << "" << "スタート";
-        QTest::newRow("17 reached") << 17 << 2 << 4 << "" << "はしについたので\nモーターボートに\nのりかえよう" << "もどる";
-        QTest::newRow("18 begins with a break") << 18 << 2 << 4 << "" << "\nきのところまで、\nあと３つ" << "もどる";
-        QTest::newRow("24 big ship") << 24 << 1 << 5 << "" << "つぎは、ゴールだ" << "スタート";
-        QTest::newRow("damaged place 30 shows 24") << 30 << 1 << 5 << "" << "つぎは、ゴールだ" << "スタート";
+        QTest::newRow("start of a lap") << 0 << Before << 0 << "しま１しゅうのスタートだ" << "" << "スタート";
+        QTest::newRow("4 before the cake shop") << 4 << Before << 0 << "" << "つぎは、ケーキやさんだ" << "スタート";
+        QTest::newRow("5 reached") << 5 << After << 1 << "" << "ケーキやさんについたので\nいかだにのろう" << "もどる";
+        QTest::newRow("5 before the next test") << 5 << Before << 1 << "" << "つぎは、ゆうえんちをめざそう" << "スタート";
+        QTest::newRow("1, half-width comma") << 1 << Before << 0 << "" << "ケーキやさんまで,\nあと４つ" << "スタート";
+        QTest::newRow("16 top right") << 16 << Before << 3 << "つぎは、はしだ" << "" << "スタート";
+        QTest::newRow("17 before a test, top right") << 17 << Before << 4 << "つぎは、きをめざそう" << "" << "スタート";
+        QTest::newRow("17 reached") << 17 << After << 4 << "" << "はしについたので\nモーターボートに\nのりかえよう" << "もどる";
+        QTest::newRow("18 begins with a break") << 18 << After << 4 << "" << "\nきのところまで、\nあと３つ" << "もどる";
+        QTest::newRow("24 big ship") << 24 << Before << 5 << "" << "つぎは、ゴールだ" << "スタート";
+        QTest::newRow("damaged place 30 shows 24") << 30 << Before << 5 << "" << "つぎは、ゴールだ" << "スタート";
     }
     void firstTick()
     {
         QFETCH(int, position);
-        QFETCH(int, phase);
+        QFETCH(MapVisit, phase);
         QFETCH(int, picture);
         QFETCH(QString, next3);
         QFETCH(QString, msg);
@@ -108,7 +110,7 @@ private slots:
 
     void markerBlinksAndButtonComes()
     {
-        open(3, 1);
+        open(3, Before);
         map->Timer1->Fire();
         QList<QColor> colours;
         for (int i = 0; i < 3; ++i) {
@@ -122,17 +124,17 @@ private slots:
 
     void buttonLeads_data()
     {
-        QTest::addColumn<int>("phase");
+        QTest::addColumn<MapVisit>("phase");
         QTest::addColumn<QString>("next");
-        QTest::newRow("スタート: the test") << 1 << "frmMondai1";
-        QTest::newRow("もどる: the menu") << 2 << "frmMenu";
+        QTest::newRow("スタート: the test") << Before << "frmMondai1";
+        QTest::newRow("もどる: the menu") << After << "frmMenu";
     }
     void buttonLeads()
     {
-        QFETCH(int, phase);
+        QFETCH(MapVisit, phase);
         QFETCH(QString, next);
         App().CurrentKind = 5;
-        App().CurrentMode = 1;
+        App().CurrentMode = StudyMode::Test;
         App().CurrentLimitTime = 20;
         App().CurrentPassMark = 60;
         open(4, phase);
@@ -157,7 +159,7 @@ private slots:
     {
         QFETCH(int, laps);
         QFETCH(int, ticksOf100);
-        open(0, 2, laps);
+        open(0, After, laps);
         // Nothing of the lap is on show while the first tick waits; the texts are.
         bool pieceHiddenDuringWait = true;
         fx->env.wait->onStep = [&](int) { pieceHiddenDuringWait = pieceHiddenDuringWait && map->Img_Disp->isHidden(); };
@@ -189,7 +191,7 @@ private slots:
 
     void closedDuringTheLapWait()
     {
-        open(0, 2, 1);
+        open(0, After, 1);
         fx->env.wait->onStep = [&](int step) {
             if (step == 2)
                 map->Unload();
@@ -208,7 +210,7 @@ private slots:
 
     void closingFromOutsideIsRefused()
     {
-        open(3, 1);
+        open(3, Before);
         map->close();
         QVERIFY(map && map->isVisible() && !map->IsUnloading());
     }

@@ -150,7 +150,7 @@ private slots:
             menu.Timer1_Timer();
         QVERIFY(!menu.Timer2->isActive());
         menu.Timer1_Timer();
-        QCOMPARE(App().MenuTourShown, True);
+        QCOMPARE(App().MenuTourShown, true);
         QVERIFY(menu.Timer2->isActive());
         menu.Timer2_Timer();
         QVERIFY(!menu.Img_Disp->isHidden());
@@ -160,7 +160,7 @@ private slots:
 
     void laterVisitsDoNotRepeatTheFirstTour()
     {
-        App().MenuTourShown = True;
+        App().MenuTourShown = true;
         frmMenu::MenuTick = 0;
         frmMenu menu;
         for (int i = 0; i < 4; ++i)
@@ -212,7 +212,7 @@ private slots:
     void tickCycleAndReseeds()
     {
         frmMenu menu;
-        App().MenuTourShown = True;
+        App().MenuTourShown = true;
         env->random->values.enqueue(0.9);  // 2.7 rounds to 3: no tour at tick 48
         for (int i = 0; i < 480; ++i)
             menu.Timer1_Timer();
@@ -237,7 +237,7 @@ private slots:
     {
         QFETCH(double, r);
         QFETCH(bool, tour);
-        App().MenuTourShown = True;
+        App().MenuTourShown = true;
         frmMenu::MenuTick = 47;
         frmMenu menu;
         env->random->values.enqueue(r);

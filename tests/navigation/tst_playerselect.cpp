@@ -34,7 +34,7 @@ private slots:
         }
         app.PassMark = 80;
         app.LimitTime = 15;
-        app.ReviewMode = True;
+        app.ReviewMode = true;
     }
     void cleanup() { fx.reset(); }
 
@@ -72,28 +72,30 @@ private slots:
         QCOMPARE(fx->env.messages->calls[0].title, QStringLiteral("もれぽ１"));
         QVERIFY(screen->isVisible() && !screen->IsUnloading());
         QCOMPARE(App().CurrentPlayer, qint16(0));
-        QCOMPARE(App().CurrentMode, qint16(0));
-        QCOMPARE(App().ReviewMode, True);
+        QCOMPARE(App().CurrentMode, StudyMode::Unknown);
+        QCOMPARE(App().ReviewMode, true);
     }
 
     void nameChosen_data()
     {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("press");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("phase");
+        QTest::addColumn<StudyMode>("mode");
+        QTest::addColumn<MapVisit>("phase");
         QTest::addColumn<QString>("next");
-        QTest::newRow("test, first name") << 0 << "cmdShiken" << 1 << 1 << "frmMap";
-        QTest::newRow("test, third name") << 2 << "cmdShiken" << 1 << 1 << "frmMap";
-        QTest::newRow("practice") << 1 << "cmdRenshu" << 2 << 0 << "frmRenshu";
-        QTest::newRow("Esc is practice") << 1 << "Esc" << 2 << 0 << "frmRenshu";
+        const StudyMode test = StudyMode::Test, practice = StudyMode::Practice;
+        const MapVisit before = MapVisit::BeforeTest, none = MapVisit::None;
+        QTest::newRow("test, first name") << 0 << "cmdShiken" << test << before << "frmMap";
+        QTest::newRow("test, third name") << 2 << "cmdShiken" << test << before << "frmMap";
+        QTest::newRow("practice") << 1 << "cmdRenshu" << practice << none << "frmRenshu";
+        QTest::newRow("Esc is practice") << 1 << "Esc" << practice << none << "frmRenshu";
     }
     void nameChosen()
     {
         QFETCH(int, option);
         QFETCH(QString, press);
-        QFETCH(int, mode);
-        QFETCH(int, phase);
+        QFETCH(StudyMode, mode);
+        QFETCH(MapVisit, phase);
         QFETCH(QString, next);
         App().KindOrder[option + 1].Kind = 20;  // a test never asks the order
         open();
@@ -107,9 +109,9 @@ private slots:
         QCOMPARE(app.CurrentPlayer, qint16(option + 1));
         QCOMPARE(app.CurrentName, app.Players[option + 1].Name);
         QCOMPARE(app.CurrentKind, qint16(app.Players[option + 1].Position + 1));
-        QCOMPARE(app.ReviewMode, qint16(0));
-        QCOMPARE(app.CurrentMode, qint16(mode));
-        QCOMPARE(app.MapPhase, qint16(phase));
+        QCOMPARE(app.ReviewMode, false);
+        QCOMPARE(app.CurrentMode, mode);
+        QCOMPARE(app.MapPhase, phase);
         QCOMPARE(app.CurrentPassMark, qint16(80));
         QCOMPARE(app.CurrentLimitTime, qint16(15));
         QVERIFY(NavigationFixture::Shown(qPrintable(next)));

@@ -41,7 +41,7 @@ private slots:
         const int order[3] = {3, 1, 2};
         for (int n = 1; n <= 25; ++n)
             App().KindOrder[n].Kind = qint16(n <= 3 ? order[n - 1] : n);
-        App().CurrentMode = 2;
+        App().CurrentMode = StudyMode::Practice;
         App().CurrentLimitTime = 20;
         App().CurrentPassMark = 60;
     }
@@ -77,7 +77,7 @@ private slots:
             Click(screen->cmdNext);
         Click(screen->cmdMondai[row]);
         QCOMPARE(App().CurrentKind, qint16(kind));
-        QCOMPARE(App().CurrentMode, qint16(2));
+        QCOMPARE(App().CurrentMode, StudyMode::Practice);
         QVERIFY(NavigationFixture::Shown("frmMondai1"));
         QVERIFY(!screen || screen->IsUnloading());
     }

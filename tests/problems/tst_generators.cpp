@@ -309,7 +309,7 @@ private slots:
         for (int i = 0; i < 7000; ++i) {
             const int n = i % 10 + 1;
             if (n == 1)
-                CurrentSet().begin(0, 0, 0);
+                CurrentSet().begin(0, StudyMode::Unknown, 0);
             const int kind = kinds[pickKind.bounded(7)];
             const QList<int> before = LastDraws();
             CurrentSet().setCurrent(n);

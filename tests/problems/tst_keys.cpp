@@ -39,7 +39,7 @@ QPushButton *ButtonOf(frmMondai1 *s, int key)
 // marking stores the set at once. Gives the answers kept and that record.
 QStringList AnswerASet(bool byKeys)
 {
-    ScreenFixture f(1, 1);
+    ScreenFixture f(1, StudyMode::Test);
     App().PlayerCount = 1;
     App().CurrentPlayer = 1;
     for (int p = 1; p <= 10; ++p)
@@ -59,6 +59,7 @@ QStringList AnswerASet(bool byKeys)
         for (QChar digit : QString::number(p))
             press(Qt::Key_0 + digit.digitValue(), modifiers);
         f.env.clock->advance(9000);
+        s->Timer1_Timer();  // the clock shows the time before the answer goes on
         press(modifiers ? Qt::Key_Enter : Qt::Key_Return, modifiers);
     }
     QStringList kept;
@@ -73,14 +74,14 @@ QStringList AnswerASet(bool byKeys)
         marking->Timer1->Fire();
     for (const HistoryRecord &h : ReadHistory(1))
         kept << QStringLiteral("%1 %2 [%3] %4 %5 %6 %7 %8")
-                    .arg(h.Mode)
+                    .arg(h.Mode == StudyMode::Test ? QStringLiteral("test") : QStringLiteral("not a test"))
                     .arg(h.Kind)
                     .arg(h.Stamp)
                     .arg(h.ProblemCount)
                     .arg(h.Answered)
                     .arg(h.Correct)
                     .arg(h.Seconds)
-                    .arg(h.Passed);
+                    .arg(h.Passed ? QStringLiteral("passed") : QStringLiteral("not passed"));
     return kept;
 }
 
@@ -95,14 +96,14 @@ private slots:
         const QStringList byClicks = AnswerASet(false);
         QCOMPARE(byClicks.size(), 11);
         QCOMPARE(byClicks[9], QStringLiteral("10"));
-        QCOMPARE(byClicks[10], QStringLiteral("1 1 [20260601 090130 ] 10 10 10 90 -1"));
+        QCOMPARE(byClicks[10], QStringLiteral("test 1 [20260601 090130 ] 10 10 10 90 passed"));
         QCOMPARE(AnswerASet(true), byClicks);
     }
 
     void keysPressTheirButtons_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<bool>("held");  // each press followed by an auto-repeat of it
         QTest::addColumn<QString>("answer");  // on the screen afterwards
@@ -110,47 +111,48 @@ private slots:
         QTest::addColumn<QStringList>("sounds");
         const int shift = int(Qt::ShiftModifier);
         const QStringList none;
-        QTest::newRow("main row") << 1 << 1 << QList<int>{Qt::Key_1, Qt::Key_2} << false << "12" << 1
+        const StudyMode test = StudyMode::Test, practice = StudyMode::Practice;
+        QTest::newRow("main row") << 1 << test << QList<int>{Qt::Key_1, Qt::Key_2} << false << "12" << 1
                                   << QStringList{"1.wav", "2.wav"};
-        QTest::newRow("keypad") << 1 << 1 << QList<int>{Qt::Key_4 | Keypad, Qt::Key_0 | Keypad} << false << "40"
+        QTest::newRow("keypad") << 1 << test << QList<int>{Qt::Key_4 | Keypad, Qt::Key_0 | Keypad} << false << "40"
                                 << 1 << QStringList{"4.wav", "0.wav"};
-        QTest::newRow("a held key is one press") << 1 << 1 << QList<int>{Qt::Key_3} << true << "3" << 1
+        QTest::newRow("a held key is one press") << 1 << test << QList<int>{Qt::Key_3} << true << "3" << 1
                                                  << QStringList{"3.wav"};
         QTest::newRow("operators hidden on kind 1")
-            << 1 << 1 << QList<int>{Qt::Key_Plus | shift, Qt::Key_Minus, Qt::Key_Equal} << false << "" << 1 << none;
-        QTest::newRow("operators") << 18 << 1
+            << 1 << test << QList<int>{Qt::Key_Plus | shift, Qt::Key_Minus, Qt::Key_Equal} << false << "" << 1 << none;
+        QTest::newRow("operators") << 18 << test
                                    << QList<int>{Qt::Key_3, Qt::Key_Plus | shift, Qt::Key_4, Qt::Key_Equal, Qt::Key_7}
                                    << false << "3+4=7" << 1
                                    << QStringList{"3.wav", "tasu.wav", "4.wav", "wa.wav", "7.wav"};
-        QTest::newRow("keypad minus") << 22 << 1 << QList<int>{Qt::Key_9, Qt::Key_Minus | Keypad, Qt::Key_2} << false
+        QTest::newRow("keypad minus") << 22 << test << QList<int>{Qt::Key_9, Qt::Key_Minus | Keypad, Qt::Key_2} << false
                                       << "9-2" << 1 << QStringList{"9.wav", "hiku.wav", "2.wav"};
-        QTest::newRow("backspace clears") << 1 << 1 << QList<int>{Qt::Key_5, Qt::Key_Backspace} << false << "" << 1
+        QTest::newRow("backspace clears") << 1 << test << QList<int>{Qt::Key_5, Qt::Key_Backspace} << false << "" << 1
                                           << QStringList{"5.wav"};
         QTest::newRow("arrows along the cells")
-            << 6 << 1 << QList<int>{Qt::Key_3, Qt::Key_Right, Qt::Key_Right, Qt::Key_5, Qt::Key_Left, Qt::Key_4}
+            << 6 << test << QList<int>{Qt::Key_3, Qt::Key_Right, Qt::Key_Right, Qt::Key_5, Qt::Key_Left, Qt::Key_4}
             << false << "3 4 5" << 1 << QStringList{"3.wav", "5.wav", "4.wav"};
         QTest::newRow("arrows between the boxes")
-            << 8 << 1 << QList<int>{Qt::Key_Right, Qt::Key_8, Qt::Key_Left, Qt::Key_6} << false << "6" << 1
+            << 8 << test << QList<int>{Qt::Key_Right, Qt::Key_8, Qt::Key_Left, Qt::Key_6} << false << "6" << 1
             << QStringList{"8.wav", "6.wav"};
-        QTest::newRow("enter goes on") << 1 << 1 << QList<int>{Qt::Key_5, Qt::Key_Return} << false << "" << 2
+        QTest::newRow("enter goes on") << 1 << test << QList<int>{Qt::Key_5, Qt::Key_Return} << false << "" << 2
                                        << QStringList{"5.wav"};
-        QTest::newRow("keypad enter goes on") << 1 << 1 << QList<int>{Qt::Key_5, Qt::Key_Enter | Keypad} << false
+        QTest::newRow("keypad enter goes on") << 1 << test << QList<int>{Qt::Key_5, Qt::Key_Enter | Keypad} << false
                                               << "" << 2 << QStringList{"5.wav"};
         QTest::newRow("enter before an answer does nothing")
-            << 1 << 1 << QList<int>{Qt::Key_Return} << false << "" << 1 << none;
+            << 1 << test << QList<int>{Qt::Key_Return} << false << "" << 1 << none;
         // Practice offers the check: Enter checks first, then goes on.
-        QTest::newRow("enter checks when offered") << 1 << 2 << QList<int>{Qt::Key_5, Qt::Key_Return} << false << "5"
+        QTest::newRow("enter checks when offered") << 1 << practice << QList<int>{Qt::Key_5, Qt::Key_Return} << false << "5"
                                                    << 1 << QStringList{"5.wav", "maru.wav"};
         QTest::newRow("enter after the check goes on")
-            << 1 << 2 << QList<int>{Qt::Key_5, Qt::Key_Return, Qt::Key_Return} << false << "" << 2
+            << 1 << practice << QList<int>{Qt::Key_5, Qt::Key_Return, Qt::Key_Return} << false << "" << 2
             << QStringList{"5.wav", "maru.wav"};
-        QTest::newRow("a held enter checks once") << 1 << 2 << QList<int>{Qt::Key_5, Qt::Key_Return} << true << "5"
+        QTest::newRow("a held enter checks once") << 1 << practice << QList<int>{Qt::Key_5, Qt::Key_Return} << true << "5"
                                                   << 1 << QStringList{"5.wav", "maru.wav"};
     }
     void keysPressTheirButtons()
     {
         QFETCH(int, kind);
-        QFETCH(int, mode);
+        QFETCH(StudyMode, mode);
         QFETCH(QList<int>, keys);
         QFETCH(bool, held);
         QFETCH(QString, answer);
@@ -177,7 +179,7 @@ private slots:
 
     void enterOnAFocusedButtonFollowsTheTable()
     {
-        ScreenFixture f(1, 1);
+        ScreenFixture f(1, StudyMode::Test);
         ScriptCounting(f.env.random, 5, 1);
         frmMondai1 *s = f.open();
         Click(s->cmdNextMondai);
@@ -196,8 +198,8 @@ private slots:
 
     void theReviewChecksWithEnter()
     {
-        ScreenFixture f(1, 2);
-        App().ReviewMode = True;
+        ScreenFixture f(1, StudyMode::Practice);
+        App().ReviewMode = true;
         for (int p = 1; p <= 10; ++p) {
             CurrentSet().problem(p).kind = 1;
             CurrentSet().problem(p).number(1) = 2;
@@ -224,7 +226,7 @@ private slots:
     // pressed meanwhile stays queued and is taken once, after the clip.
     void aKeyDuringAReadOutWaitsForTheClip()
     {
-        ScreenFixture f(23, 1);
+        ScreenFixture f(23, StudyMode::Test);
         Services::install(std::make_unique<SeededRandom>(7));
         frmMondai1 *s = f.open();
         Click(s->cmdNextMondai);

@@ -310,7 +310,7 @@ private slots:
         for (int i = 0; i < problems; ++i) {
             const int n = i % 10 + 1;
             if (n == 1)
-                CurrentSet().begin(0, 0, 0);
+                CurrentSet().begin(0, StudyMode::Unknown, 0);
             Sample p;
             p.before = LastDraws();
             CurrentSet().setCurrent(n);

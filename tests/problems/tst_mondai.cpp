@@ -227,6 +227,61 @@ private slots:
         QVERIFY(f.unloaded());
     }
 
+    // The clock ticks every half second, so the tenth answer may come after
+    // the next second has begun but before the tick that would show it: the
+    // marking screen and the record keep the time the clock last showed.
+    void setEndingBetweenTicksKeepsTheTimeLastShown()
+    {
+        ScreenFixture f;
+        App().PlayerCount = 1;
+        App().CurrentPlayer = 1;
+        const QList<int> counts = ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        for (int p = 1; p <= 10; ++p) {
+            Press(s, QString::number(counts[p - 1]));
+            if (p == 10) {
+                f.env.clock->advance(5'500);
+                s->Timer1_Timer();
+                QCOMPARE(s->lbljissekiss->text(), QStringLiteral("05"));
+                f.env.clock->advance(700);  // 6.2 s: the tick due at 6.5 s never comes
+            }
+            Click(s->cmdNextMondai);
+        }
+        QCOMPARE(s->lbljissekimm->text() + s->lbljissekiss->text(), QStringLiteral("0005"));
+        QCOMPARE(CurrentSet().elapsedSeconds(), 5);
+        QWidget *marking = f.marking();
+        QVERIFY(marking);
+        QCOMPARE(marking->findChild<QLabel *>(QStringLiteral("lbljissekiss"))->text(), QStringLiteral("5"));
+
+        Click(marking->findChild<QPushButton *>(QStringLiteral("cmdSaiten")));
+        auto *marks = marking->findChild<FormTimer *>(QStringLiteral("Timer1"));
+        for (int tick = 0; tick < 12 && ReadHistory(1).isEmpty(); ++tick)
+            marks->Fire();
+        const QList<HistoryRecord> history = ReadHistory(1);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0].Seconds, qint16(5));
+    }
+
+    // A tick that comes late at the limit still ends the set there, and the
+    // clock stops at the limit as the marking screen shows it.
+    void lateTickAtTheLimitShowsTheLimit()
+    {
+        ScreenFixture f;
+        App().CurrentLimitTime = 1;
+        ScriptTenCountingProblems(f.env.random);
+        frmMondai1 *s = f.open();
+        Click(s->cmdNextMondai);
+        f.env.clock->advance(59'500);
+        s->Timer1_Timer();
+        QVERIFY(f.env.messages->calls.isEmpty());
+        f.env.clock->advance(2'000);  // the window was busy: 61.5 s
+        s->Timer1_Timer();
+        QCOMPARE(f.env.messages->calls.size(), 1);
+        QCOMPARE(s->lbljissekimm->text() + s->lbljissekiss->text(), QStringLiteral("0100"));
+        QCOMPARE(CurrentSet().elapsedSeconds(), 60);
+    }
+
     void minutesLabelTakesItsCounter()
     {
         ScreenFixture f;
@@ -258,7 +313,7 @@ private slots:
 
     void cancelInANormalSetGoesStraightToTheMenu()
     {
-        ScreenFixture f(1, 1);
+        ScreenFixture f(1, StudyMode::Test);
         CurrentSet().setCorrect(10);  // left from an earlier set; asks nothing here
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
@@ -282,9 +337,9 @@ private slots:
     {
         QFETCH(bool, yes);
         QFETCH(bool, fromTheFrame);
-        ScreenFixture f(1, 1);
+        ScreenFixture f(1, StudyMode::Test);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         app.CurrentPassMark = 80;
         CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
         CurrentSet().setCorrect(8);
@@ -336,7 +391,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, wrong);
         ScreenFixture f;
-        App().DebugMode = 1;
+        App().DebugMode = true;
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
         QVERIFY(s->cmdDebug->isVisible());
@@ -354,9 +409,9 @@ private slots:
 
     void reviewShowsTheStoredProblemsWithoutDrawing()
     {
-        ScreenFixture f(1, 2);
+        ScreenFixture f(1, StudyMode::Practice);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         app.CurrentPassMark = 60;
         CurrentSet().begin(app.CurrentKind, app.CurrentMode, app.CurrentPassMark);
         CurrentSet().setCorrect(3);
@@ -417,9 +472,9 @@ private slots:
 
     void aSecondCheckDuringTheReviewWaitIsIgnored()
     {
-        ScreenFixture f(1, 2);
+        ScreenFixture f(1, StudyMode::Practice);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         CurrentSet().setCorrect(2);
         for (int p = 1; p <= 10; ++p) {
             CurrentSet().problem(p).kind = 1;
@@ -441,28 +496,30 @@ private slots:
 
     void reviewEndsByTheResultOfTheSet_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<int>("correct");
         QTest::addColumn<bool>("stored");
-        QTest::addColumn<int>("mapPhase");
+        QTest::addColumn<MapVisit>("mapPhase");
         QTest::addColumn<bool>("diskFull");
-        QTest::newRow("passed test") << 1 << 9 << true << 2 << false;
-        QTest::newRow("passed practice") << 2 << 9 << true << 0 << false;
-        QTest::newRow("failed test: stored by the marking") << 1 << 5 << false << 0 << false;
+        const StudyMode test = StudyMode::Test, practice = StudyMode::Practice;
+        const MapVisit after = MapVisit::AfterTest, none = MapVisit::None;
+        QTest::newRow("passed test") << test << 9 << true << after << false;
+        QTest::newRow("passed practice") << practice << 9 << true << none << false;
+        QTest::newRow("failed test: stored by the marking") << test << 5 << false << none << false;
         // Not stored: the guardian is told, and the child goes on as after a store.
-        QTest::newRow("passed test, disk full") << 1 << 9 << false << 2 << true;
-        QTest::newRow("passed practice, disk full") << 2 << 9 << false << 0 << true;
+        QTest::newRow("passed test, disk full") << test << 9 << false << after << true;
+        QTest::newRow("passed practice, disk full") << practice << 9 << false << none << true;
     }
     void reviewEndsByTheResultOfTheSet()
     {
-        QFETCH(int, mode);
+        QFETCH(StudyMode, mode);
         QFETCH(int, correct);
         QFETCH(bool, stored);
-        QFETCH(int, mapPhase);
+        QFETCH(MapVisit, mapPhase);
         QFETCH(bool, diskFull);
         ScreenFixture f(3, mode);
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         app.CurrentPassMark = 80;
         CurrentSet().setCorrect(qint16(correct));
         app.PlayerCount = 1;
@@ -494,13 +551,13 @@ private slots:
         const QList<HistoryRecord> history = ReadHistory(1);
         QCOMPARE(history.size(), stored ? 1 : 0);
         if (stored) {
-            QCOMPARE(history[0].Passed, True);
-            QCOMPARE(history[0].Mode, qint16(mode));
+            QCOMPARE(history[0].Passed, true);
+            QCOMPARE(history[0].Mode, mode);
             QCOMPARE(history[0].Kind, qint16(3));
         }
-        QCOMPARE(app.MapPhase, qint16(mapPhase));
+        QCOMPARE(app.MapPhase, mapPhase);
         QVERIFY(f.unloaded());
-        QVERIFY(f.shown(mapPhase == 2 ? QStringLiteral("frmMap") : QStringLiteral("frmMenu")));
+        QVERIFY(f.shown(mapPhase == MapVisit::AfterTest ? QStringLiteral("frmMap") : QStringLiteral("frmMenu")));
     }
 
     void checkComparesBothBoxesOfAGapRow_data()
@@ -517,7 +574,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, right);
-        ScreenFixture f(8, 2);
+        ScreenFixture f(8, StudyMode::Practice);
         frmMondai1 *s = f.open();
         f.showSlot(8, {5, 2, 4, 0, 5});  // 5 □ 7 □ 9
         Press(s, first);
@@ -536,23 +593,24 @@ private slots:
 
     void checkDuringASetIsOfferedOncePerProblem_data()
     {
-        QTest::addColumn<int>("timing");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<AnswerChecking>("timing");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("always, test") << 1 << 1 << true;
-        QTest::newRow("always, practice") << 1 << 2 << true;
-        QTest::newRow("practice only, test") << 2 << 1 << false;
-        QTest::newRow("practice only, practice") << 2 << 2 << true;
-        QTest::newRow("never, test") << 3 << 1 << false;
-        QTest::newRow("never, practice") << 3 << 2 << false;
+        const StudyMode test = StudyMode::Test, practice = StudyMode::Practice;
+        QTest::newRow("always, test") << AnswerChecking::Always << test << true;
+        QTest::newRow("always, practice") << AnswerChecking::Always << practice << true;
+        QTest::newRow("practice only, test") << AnswerChecking::InPracticeOnly << test << false;
+        QTest::newRow("practice only, practice") << AnswerChecking::InPracticeOnly << practice << true;
+        QTest::newRow("never, test") << AnswerChecking::Never << test << false;
+        QTest::newRow("never, practice") << AnswerChecking::Never << practice << false;
     }
     void checkDuringASetIsOfferedOncePerProblem()
     {
-        QFETCH(int, timing);
-        QFETCH(int, mode);
+        QFETCH(AnswerChecking, timing);
+        QFETCH(StudyMode, mode);
         QFETCH(bool, offered);
         ScreenFixture f(1, mode);
-        App().AnswerTiming = qint16(timing);
+        App().AnswerTiming = timing;
         ScriptTenCountingProblems(f.env.random);
         frmMondai1 *s = f.open();
         Click(s->cmdNextMondai);

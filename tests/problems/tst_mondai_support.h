@@ -23,14 +23,14 @@ inline void ScriptCounting(ScriptedRandom *random, int n, int o, int most = 10)
 }
 
 struct ScreenFixture {
-    explicit ScreenFixture(int kind = 1, int mode = 2)
+    explicit ScreenFixture(int kind = 1, StudyMode mode = StudyMode::Practice)
     {
         AppState &app = App();
         app.CurrentKind = qint16(kind);
-        app.CurrentMode = qint16(mode);
+        app.CurrentMode = mode;
         app.CurrentLimitTime = 20;
         app.CurrentPassMark = 60;
-        app.AnswerTiming = 2;
+        app.AnswerTiming = AnswerChecking::InPracticeOnly;
         CurrentSet().begin(kind, mode, app.CurrentPassMark);
     }
     ~ScreenFixture()

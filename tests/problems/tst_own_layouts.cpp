@@ -84,7 +84,7 @@ private slots:
         ScreenFixture f(kind);
         frmMondai1 *s = f.open();
         AppState &app = App();
-        app.ReviewMode = True;  // the slot is shown as stored: a draw would end the test
+        app.ReviewMode = true;  // the slot is shown as stored: a draw would end the test
         CurrentSet().setCurrent(1);
         for (int i = 0; i < numbers.size(); ++i)
             CurrentSet().problem(1).number(i + 1) = qint16(numbers[i]);
@@ -120,7 +120,7 @@ private slots:
         ScreenFixture f(22);
         frmMondai1 *s = f.open();
         AppState &app = App();
-        app.ReviewMode = True;
+        app.ReviewMode = true;
         CurrentSet().setCurrent(1);
         CurrentSet().problem(1).hint(1) = QStringLiteral("りんご が 3こ ありました。");
         CurrentSet().problem(1).hint(2) = QStringLiteral("7こかい、さらに4こかうとぜんぶでいくつになりますか？");

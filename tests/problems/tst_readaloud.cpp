@@ -116,7 +116,7 @@ private slots:
     void theSettingReadsEveryNewProblem()
     {
         ScreenFixture f;
-        App().ReadAloud = 1;
+        App().ReadAloud = true;
         frmMondai1 *s = StartSet(f);
         QTRY_COMPARE(f.env.sound->made.size(), 1);
         Click(s->cmdNum[1]);

@@ -19,7 +19,7 @@ private slots:
     void aSetRunsWithoutTheSpeaker()
     {
         ScreenFixture f;
-        App().ReadAloud = 1;
+        App().ReadAloud = true;
         for (int p = 1; p <= 10; ++p)
             ScriptCounting(f.env.random, p, p % 2 ? 1 : 3);
         frmMondai1 *s = f.open();

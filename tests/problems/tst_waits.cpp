@@ -47,7 +47,7 @@ private slots:
         QFETCH(QStringList, parts);
         QFETCH(int, part);
         QFETCH(bool, cancel);
-        ScreenFixture f(23, 1);
+        ScreenFixture f(23, StudyMode::Test);
         Services::install(std::make_unique<SeededRandom>(7));  // the time-out makes the other problems
         frmMondai1 *s = f.open();
         f.showSlot(23, {4, number, 5});
@@ -83,7 +83,7 @@ private slots:
 
     void clipHoldsTheTickUntilItEnds()
     {
-        ScreenFixture f(23, 1);
+        ScreenFixture f(23, StudyMode::Test);
         Services::install(std::make_unique<SeededRandom>(7));
         frmMondai1 *s = f.open();
         f.showSlot(23, {4, 47, 5});
@@ -104,8 +104,8 @@ private slots:
 
     void timeRunsOutWhileTheWrongAnswerMessageIsOpen()
     {
-        ScreenFixture f(1, 1);
-        App().AnswerTiming = 1;
+        ScreenFixture f(1, StudyMode::Test);
+        App().AnswerTiming = AnswerChecking::Always;
         for (int p = 1; p <= 10; ++p)
             ScriptCounting(f.env.random, p, p % 2 ? 1 : 3);
         frmMondai1 *s = f.open();

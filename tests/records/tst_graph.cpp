@@ -24,9 +24,11 @@
 
 namespace {
 
-HistoryRecord Set(int mode, int kind, const QString &stamp, int correct, bool passed)
+constexpr StudyMode Test = StudyMode::Test, Practice = StudyMode::Practice;
+
+HistoryRecord Set(StudyMode mode, int kind, const QString &stamp, int correct, bool passed)
 {
-    return HistoryRecord{qint16(mode), qint16(kind), stamp, 10, 10, qint16(correct), 90, qint16(passed ? -1 : 0)};
+    return HistoryRecord{mode, qint16(kind), stamp, 10, 10, qint16(correct), 90, passed};
 }
 
 QByteArray Bytes(const QList<HistoryRecord> &records)
@@ -112,10 +114,10 @@ private slots:
     void aKnownHistory()
     {
         env->writeFile(QStringLiteral("Kiroku11.dat"),
-                       Bytes({Set(1, 1, QStringLiteral("20260601 090000 "), 9, true),
-                              Set(2, 2, QStringLiteral("20260601 093000 "), 4, false),
-                              Set(1, 2, QStringLiteral("20260602 100000 "), 6, false),
-                              Set(2, 2, QStringLiteral("20260603 170500 "), 10, true)}));
+                       Bytes({Set(Test, 1, QStringLiteral("20260601 090000 "), 9, true),
+                              Set(Practice, 2, QStringLiteral("20260601 093000 "), 4, false),
+                              Set(Test, 2, QStringLiteral("20260602 100000 "), 6, false),
+                              Set(Practice, 2, QStringLiteral("20260603 170500 "), 10, true)}));
         const auto before = FolderBytes(env->programDir());
         frmGraph screen;
         QVERIFY(screen.lblEmpty->isHidden());
@@ -173,7 +175,7 @@ private slots:
         QList<HistoryRecord> history;
         for (int i = 0; i < 50000; ++i) {
             const QDateTime at = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 1800);
-            history << Set(i % 2 + 1, i % KindCount + 1, at.toString(QStringLiteral("yyyyMMdd HHmmss ")), i % 11, i % 3 == 0);
+            history << Set(i % 2 ? Practice : Test, i % KindCount + 1, at.toString(QStringLiteral("yyyyMMdd HHmmss ")), i % 11, i % 3 == 0);
         }
         env->writeFile(QStringLiteral("Kiroku11.dat"), Bytes(history));
         frmGraph screen;
@@ -185,7 +187,7 @@ private slots:
     void savesTheChartAsPng()
     {
         QTemporaryDir out;
-        env->writeFile(QStringLiteral("Kiroku11.dat"), Bytes({Set(1, 1, QStringLiteral("20260601 090000 "), 9, true)}));
+        env->writeFile(QStringLiteral("Kiroku11.dat"), Bytes({Set(Test, 1, QStringLiteral("20260601 090000 "), 9, true)}));
         frmGraph screen;
         const auto before = FolderBytes(env->programDir());
         env->fileDialog->answers.enqueue(out.filePath(QStringLiteral("g.png")));

@@ -15,19 +15,21 @@
 
 namespace {
 
-HistoryRecord Record(int mode, int kind, const char *stamp, int problems, int answered, int correct, int seconds,
-                     int passed)
+constexpr StudyMode Test = StudyMode::Test, Practice = StudyMode::Practice;
+
+HistoryRecord Record(StudyMode mode, int kind, const char *stamp, int problems, int answered, int correct, int seconds,
+                     bool passed)
 {
-    return HistoryRecord{qint16(mode), qint16(kind), QString::fromLatin1(stamp), qint16(problems), qint16(answered),
-                         qint16(correct), qint16(seconds), qint16(passed)};
+    return HistoryRecord{mode, qint16(kind), QString::fromLatin1(stamp), qint16(problems), qint16(answered),
+                         qint16(correct), qint16(seconds), passed};
 }
 
 // A test passed, a practice failed, a record of no kind with no time, and one counting no problems.
 const QList<HistoryRecord> Fixture = {
-    Record(1, 7, "20260601 093015 ", 10, 10, 8, 125, -1),
-    Record(2, 25, "20260602 170000 ", 10, 9, 0, 59, 0),
-    Record(1, 9999, "garbage         ", 10, 10, 10, 60, -1),
-    Record(1, 3, "20261231 235959 ", 0, 0, 5, -4, 0),
+    Record(Test, 7, "20260601 093015 ", 10, 10, 8, 125, true),
+    Record(Practice, 25, "20260602 170000 ", 10, 9, 0, 59, false),
+    Record(Test, 9999, "garbage         ", 10, 10, 10, 60, true),
+    Record(Test, 3, "20261231 235959 ", 0, 0, 5, -4, false),
 };
 
 const QStringList Header = {QStringLiteral("名前"),     QStringLiteral("日時"),   QStringLiteral("モード"),

@@ -8,10 +8,12 @@
 
 namespace {
 
-HistoryRecord Set(int mode, int kind, const char *stamp, int correct, int seconds, bool passed)
+constexpr StudyMode Test = StudyMode::Test, Practice = StudyMode::Practice;
+
+HistoryRecord Set(StudyMode mode, int kind, const char *stamp, int correct, int seconds, bool passed)
 {
-    return HistoryRecord{qint16(mode), qint16(kind), QString::fromLatin1(stamp), 10, 10, qint16(correct),
-                         qint16(seconds), qint16(passed ? -1 : 0)};
+    return HistoryRecord{mode, qint16(kind), QString::fromLatin1(stamp), 10, 10, qint16(correct), qint16(seconds),
+                         passed};
 }
 
 qint64 At(int year, int month, int day, int h, int m, int s)
@@ -22,13 +24,13 @@ qint64 At(int year, int month, int day, int h, int m, int s)
 // Over three days: kind 1 passed, then failed in practice; kind 2 practised
 // only; kind 3 tested and failed; a damaged record; a set with no time.
 const QList<HistoryRecord> Fixture = {
-    Set(1, 1, "20260601 090000 ", 9, 100, true),
-    Set(2, 2, "20260601 091000 ", 4, 50, false),
-    Set(2, 1, "20260602 100000 ", 5, 61, false),
-    Set(1, 3, "20260602 101500 ", 3, 200, false),
-    Set(1, 9999, "20260602 102000 ", 10, 10, true),
-    Set(2, 2, "20260603 080000 ", 8, 70, true),
-    Set(1, 3, "xxxxxxxx xxxxxx ", 6, 100, false),
+    Set(Test, 1, "20260601 090000 ", 9, 100, true),
+    Set(Practice, 2, "20260601 091000 ", 4, 50, false),
+    Set(Practice, 1, "20260602 100000 ", 5, 61, false),
+    Set(Test, 3, "20260602 101500 ", 3, 200, false),
+    Set(Test, 9999, "20260602 102000 ", 10, 10, true),
+    Set(Practice, 2, "20260603 080000 ", 8, 70, true),
+    Set(Test, 3, "xxxxxxxx xxxxxx ", 6, 100, false),
 };
 
 }  // namespace
@@ -87,9 +89,9 @@ private slots:
     {
         QList<HistoryRecord> history;
         for (int kind = 1; kind <= KindCount; ++kind)
-            history << Set(1, kind, "20260601 090000 ", 10, 60, true);
-        history << Set(1, 1, "20260602 090000 ", 10, 60, true) << Set(1, 2, "20260602 091000 ", 10, 60, true)
-                << Set(1, 3, "20260602 092000 ", 2, 60, false);
+            history << Set(Test, kind, "20260601 090000 ", 10, 60, true);
+        history << Set(Test, 1, "20260602 090000 ", 10, 60, true) << Set(Test, 2, "20260602 091000 ", 10, 60, true)
+                << Set(Test, 3, "20260602 092000 ", 2, 60, false);
         const Progress p = SummariseHistory(history);
         QCOMPARE(p.laps, 1);
         QCOMPARE(p.position, 2);
@@ -99,14 +101,14 @@ private slots:
     void weakestFirst()
     {
         const QList<HistoryRecord> history = {
-            Set(2, 5, "20260601 090000 ", 9, 60, true),   // 5: never tested, last 90
-            Set(1, 6, "20260601 090000 ", 9, 60, true),   // 6: passed, last 40
-            Set(2, 6, "20260601 090000 ", 4, 60, false),
-            Set(1, 7, "20260601 090000 ", 3, 60, false),  // 7: not passed, last 30, best 30
-            Set(1, 8, "20260601 090000 ", 5, 60, false),  // 8: not passed, last 30, best 50
-            Set(1, 8, "20260601 090000 ", 3, 60, false),
-            Set(1, 9, "20260601 090000 ", 10, 60, true),  // 9: passed, last 100
-            Set(1, 4, "20260601 090000 ", 3, 60, false),  // 4: as 7, a lower number
+            Set(Practice, 5, "20260601 090000 ", 9, 60, true),   // 5: never tested, last 90
+            Set(Test, 6, "20260601 090000 ", 9, 60, true),   // 6: passed, last 40
+            Set(Practice, 6, "20260601 090000 ", 4, 60, false),
+            Set(Test, 7, "20260601 090000 ", 3, 60, false),  // 7: not passed, last 30, best 30
+            Set(Test, 8, "20260601 090000 ", 5, 60, false),  // 8: not passed, last 30, best 50
+            Set(Test, 8, "20260601 090000 ", 3, 60, false),
+            Set(Test, 9, "20260601 090000 ", 10, 60, true),  // 9: passed, last 100
+            Set(Test, 4, "20260601 090000 ", 3, 60, false),  // 4: as 7, a lower number
         };
         const QList<KindProgress> order = WeakestFirst(SummariseHistory(history));
         QList<int> kinds;

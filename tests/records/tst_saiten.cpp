@@ -41,14 +41,14 @@ QString VisibleScreen()
 }
 
 struct MarkingFixture {
-    MarkingFixture(int mode = 1, int passMark = 60)
+    MarkingFixture(StudyMode mode = StudyMode::Test, int passMark = 60)
     {
         AppState &app = App();
         app.PlayerCount = 1;
         app.CurrentPlayer = 1;
         app.Players[1].Name = QStringLiteral("ゆき");
         app.CurrentKind = 1;
-        app.CurrentMode = qint16(mode);
+        app.CurrentMode = mode;
         app.CurrentPassMark = qint16(passMark);
         app.CurrentLimitTime = 20;
         CurrentSet().begin(1, mode, passMark);
@@ -164,7 +164,7 @@ private slots:
         f.mark(1);  // the seventh second gives the result
         QCOMPARE(f.env.messages->calls.size(), 2);
         QCOMPARE(CurrentSet().correct(), int(6));
-        QCOMPARE(App().ReviewMode, True);
+        QCOMPARE(App().ReviewMode, true);
         // The review re-asks the problems never answered, from problem 7 on.
         QCOMPARE(VisibleScreen(), QStringLiteral("frmMondai1"));
         QCOMPARE(CurrentSet().current(), int(7));
@@ -172,29 +172,29 @@ private slots:
 
     void resultDecidesTheMessagesTheHistoryAndTheNextScreen_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<int>("passMark");
         QTest::addColumn<QList<int>>("wrong");
         QTest::addColumn<QString>("sound");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<int>("stored");  // -2: nothing stored now
+        QTest::addColumn<int>("stored");  // 1 stored as passed, 0 as not passed, -2: nothing stored now
         QTest::addColumn<QString>("next");
         const QString pass = QStringLiteral("おめでとう！　ごうかくです。");
         const QString review = QStringLiteral("さあ、ふくしゅうをしましょう。");
-        QTest::newRow("failed test") << 1 << 60 << QList<int>{1, 2, 3, 4, 5} << "hugokaku.wav"
+        QTest::newRow("failed test") << StudyMode::Test << 60 << QList<int>{1, 2, 3, 4, 5} << "hugokaku.wav"
                                      << QStringList{"60てんよりわるいので、ふごうかくです。"} << 0 << "frmMondai1";
-        QTest::newRow("90 against 100") << 1 << 100 << QList<int>{4} << "hugokaku.wav"
+        QTest::newRow("90 against 100") << StudyMode::Test << 100 << QList<int>{4} << "hugokaku.wav"
                                         << QStringList{"100てんよりわるいので、ふごうかくです。"} << 0 << "frmMondai1";
-        QTest::newRow("just the pass mark") << 1 << 60 << QList<int>{2, 4, 6, 8} << "goukaku.wav"
+        QTest::newRow("just the pass mark") << StudyMode::Test << 60 << QList<int>{2, 4, 6, 8} << "goukaku.wav"
                                             << QStringList{pass, review} << -2 << "frmMondai1";
-        QTest::newRow("all right, test") << 1 << 60 << QList<int>{} << "goukaku.wav"
-                                         << QStringList{"やった！　ぜんもんせいかいだ！"} << -1 << "frmMap";
-        QTest::newRow("all right, practice") << 2 << 60 << QList<int>{} << "goukaku.wav"
-                                             << QStringList{"やった！　ぜんもんせいかいだ！"} << -1 << "frmMenu";
+        QTest::newRow("all right, test") << StudyMode::Test << 60 << QList<int>{} << "goukaku.wav"
+                                         << QStringList{"やった！　ぜんもんせいかいだ！"} << 1 << "frmMap";
+        QTest::newRow("all right, practice") << StudyMode::Practice << 60 << QList<int>{} << "goukaku.wav"
+                                             << QStringList{"やった！　ぜんもんせいかいだ！"} << 1 << "frmMenu";
     }
     void resultDecidesTheMessagesTheHistoryAndTheNextScreen()
     {
-        QFETCH(int, mode);
+        QFETCH(StudyMode, mode);
         QFETCH(int, passMark);
         QFETCH(QList<int>, wrong);
         QFETCH(QString, sound);
@@ -221,36 +221,36 @@ private slots:
             QVERIFY(history.isEmpty());
         } else {
             QCOMPARE(history.size(), 1);
-            QCOMPARE(history[0].Passed, qint16(stored));
+            QCOMPARE(history[0].Passed, stored == 1);
             QCOMPARE(history[0].Correct, qint16(10 - wrong.size()));
-            QCOMPARE(history[0].Mode, qint16(mode));
+            QCOMPARE(history[0].Mode, mode);
         }
         QCOMPARE(VisibleScreen(), next);
         QVERIFY(!f.screen || f.screen->IsUnloading());
         if (next == QLatin1String("frmMap"))
-            QCOMPARE(App().MapPhase, qint16(2));
+            QCOMPARE(App().MapPhase, MapVisit::AfterTest);
         if (next == QLatin1String("frmMondai1"))
-            QCOMPARE(App().ReviewMode, True);
+            QCOMPARE(App().ReviewMode, true);
     }
 
     // A full disk: the guardian reads what was not stored, nothing stored
     // before is touched, the tallies stay, and the child goes on.
     void aSetThatCannotBeStoredIsToldAndTheChildGoesOn_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StudyMode>("mode");
         QTest::addColumn<QList<int>>("wrong");
         QTest::addColumn<QString>("next");
-        QTest::newRow("failed test") << 1 << QList<int>{1, 2, 3, 4, 5} << "frmMondai1";
-        QTest::newRow("all right, test") << 1 << QList<int>{} << "frmMap";
-        QTest::newRow("all right, practice") << 2 << QList<int>{} << "frmMenu";
+        QTest::newRow("failed test") << StudyMode::Test << QList<int>{1, 2, 3, 4, 5} << "frmMondai1";
+        QTest::newRow("all right, test") << StudyMode::Test << QList<int>{} << "frmMap";
+        QTest::newRow("all right, practice") << StudyMode::Practice << QList<int>{} << "frmMenu";
     }
     void aSetThatCannotBeStoredIsToldAndTheChildGoesOn()
     {
-        QFETCH(int, mode);
+        QFETCH(StudyMode, mode);
         QFETCH(QList<int>, wrong);
         QFETCH(QString, next);
         MarkingFixture f(mode);
-        const QByteArray stored = EncodeHistory(HistoryRecord{1, 1, QStringLiteral("20260601 090000 "), 10, 10, 10, 60, -1});
+        const QByteArray stored = EncodeHistory(HistoryRecord{StudyMode::Test, 1, QStringLiteral("20260601 090000 "), 10, 10, 10, 60, true});
         f.env.writeFile(QStringLiteral("Kiroku10.dat"), stored);
         App().Players[1].Position = 1;
         App().Players[1].TestsTaken = App().Players[1].TestsPassed = 1;

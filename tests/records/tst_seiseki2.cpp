@@ -15,17 +15,19 @@
 
 namespace {
 
-HistoryRecord Record(int mode, int kind, int correct, int seconds, int passed, int problems = 10)
+constexpr StudyMode Test = StudyMode::Test, Practice = StudyMode::Practice;
+
+HistoryRecord Record(StudyMode mode, int kind, int correct, int seconds, bool passed, int problems = 10)
 {
     HistoryRecord h;
-    h.Mode = qint16(mode);
+    h.Mode = mode;
     h.Kind = qint16(kind);
     h.Stamp = QStringLiteral("20260601 093015 ");
     h.ProblemCount = qint16(problems);
     h.Answered = 10;
     h.Correct = qint16(correct);
     h.Seconds = qint16(seconds);
-    h.Passed = qint16(passed);
+    h.Passed = passed;
     return h;
 }
 
@@ -34,7 +36,7 @@ void WriteHistory(const TestEnvironment &env, int count)
 {
     QByteArray bytes;
     for (int n = 1; n <= count; ++n)
-        bytes += EncodeHistory(Record(1, (n - 1) % 25 + 1, 7, 125, -1));
+        bytes += EncodeHistory(Record(Test, (n - 1) % 25 + 1, 7, 125, true));
     env.writeFile(QStringLiteral("Kiroku11.dat"), bytes);
 }
 
@@ -78,30 +80,30 @@ private slots:
         QTest::addColumn<HistoryRecord>("record");
         QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("test passed") << Record(1, 7, 8, 125, -1) << 7
+        QTest::newRow("test passed") << Record(Test, 7, 8, 125, true) << 7
                                      << QStringList{QStringLiteral("   7"), KindTitle(7), QStringLiteral("7"),
                                                     QStringLiteral("しけん"), QStringLiteral("20260601"),
                                                     QStringLiteral("80"), QStringLiteral("02:05"), QStringLiteral("○")};
-        QTest::newRow("practice failed") << Record(2, 25, 0, 59, 0) << 1234
+        QTest::newRow("practice failed") << Record(Practice, 25, 0, 59, false) << 1234
                                          << QStringList{QStringLiteral("1234"), KindTitle(25), QStringLiteral("25"),
                                                         QStringLiteral("れんしゅう"), QStringLiteral("20260601"),
                                                         QStringLiteral("0"), QStringLiteral("00:59"), QStringLiteral("×")};
-        QTest::newRow("ten minutes, full marks") << Record(1, 1, 10, 600, -1) << 10
+        QTest::newRow("ten minutes, full marks") << Record(Test, 1, 10, 600, true) << 10
                                                  << QStringList{QStringLiteral("  10"), KindTitle(1), QStringLiteral("1"),
                                                                 QStringLiteral("しけん"), QStringLiteral("20260601"),
                                                                 QStringLiteral("100"), QStringLiteral("10:00"),
                                                                 QStringLiteral("○")};
-        QTest::newRow("no problems counted") << Record(1, 3, 5, 61, 0, 0) << 2
+        QTest::newRow("no problems counted") << Record(Test, 3, 5, 61, false, 0) << 2
                                              << QStringList{QStringLiteral("   2"), KindTitle(3), QStringLiteral("3"),
                                                             QStringLiteral("しけん"), QStringLiteral("20260601"),
                                                             QStringLiteral("0"), QStringLiteral("01:01"),
                                                             QStringLiteral("×")};
-        QTest::newRow("damaged: no such kind") << Record(1, 9999, 10, 60, -1) << 3
+        QTest::newRow("damaged: no such kind") << Record(Test, 9999, 10, 60, true) << 3
                                                << QStringList{QStringLiteral("   3"), QStringLiteral("（こわれた きろく）"),
                                                               QStringLiteral("9999"), QStringLiteral("しけん"),
                                                               QStringLiteral("20260601"), QStringLiteral("100"),
                                                               QStringLiteral("01:00"), QStringLiteral("○")};
-        QTest::newRow("damaged: no such mode") << Record(7, 4, 0, 60, 0) << 4
+        QTest::newRow("damaged: no such mode") << Record(StudyMode::Unknown, 4, 0, 60, false) << 4
                                                << QStringList{QStringLiteral("   4"), QStringLiteral("（こわれた きろく）"),
                                                               QStringLiteral("4"), QStringLiteral("？"),
                                                               QStringLiteral("20260601"), QStringLiteral("0"),

@@ -65,7 +65,7 @@ private slots:
         App().LimitTime = 20;
         App().PassMark = 60;
         App().AlarmTime = 60;
-        App().AnswerTiming = 2;
+        App().AnswerTiming = AnswerChecking::InPracticeOnly;
         for (int i = 1; i <= 25; ++i)
             App().KindOrder[i] = OrderRecord{qint16(i == 1 ? 7 : 0), qint16(i)};
         QVERIFY(SaveKindOrder());
@@ -146,7 +146,7 @@ private slots:
         screen->cboPassMark->setEditText(QStringLiteral("100"));
         screen->txtAlarm->setText(QStringLiteral("45"));
         screen->optAns[0]->click();
-        QCOMPARE(App().AnswerTiming, qint16(1));  // at once
+        QCOMPARE(App().AnswerTiming, AnswerChecking::Always);  // at once
         screen->optAns[1]->click();
         QTest::mouseClick(screen->cmdApplyValue, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{QStringLiteral("既定値の変更を行いました。")});
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(App().LimitTime, qint16(30));
         QCOMPARE(App().PassMark, qint16(100));
         QCOMPARE(App().AlarmTime, qint16(45));
-        QCOMPARE(App().AnswerTiming, qint16(2));
+        QCOMPARE(App().AnswerTiming, AnswerChecking::InPracticeOnly);
     }
 
     // The screens' size: shown as the file has it, written only when the guardian
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(screen->chkReadAloud->accessibleName(), QStringLiteral("もんだいをよみあげる"));
         QVERIFY(!screen->chkReadAloud->isChecked());
         screen->chkReadAloud->click();
-        QCOMPARE(App().ReadAloud, qint16(1));
+        QCOMPARE(App().ReadAloud, true);
         QFile file(env->settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[Morepo1]\r\nDebug=0\r\nLimitTime=20\r\nReadAloud=1\r\n\r\n[Other]\r\nKeep=1\r\n"));
@@ -213,7 +213,7 @@ private slots:
             screen->chkReadAloud->click();
         }
         QVERIFY(screen->chkReadAloud->isChecked());
-        QCOMPARE(App().ReadAloud, qint16(1));
+        QCOMPARE(App().ReadAloud, true);
         QCOMPARE(messages().size(), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("ReadAloud=1\r\n"));

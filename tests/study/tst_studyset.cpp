@@ -72,13 +72,13 @@ private slots:
         QFETCH(After, after);
         TestEnvironment env;
         StudySet &set = CurrentSet();
-        set.begin(3, 1, passMark);
+        set.begin(3, StudyMode::Test, passMark);
         set.setCorrect(correct);
         QCOMPARE(set.score(), correct * 10);
         QCOMPARE(set.passed(), passed);
         QCOMPARE(set.afterMarking(), after);
         QCOMPARE(set.leavingReviewDropsTest(), passed);
-        set.begin(3, 2, passMark);
+        set.begin(3, StudyMode::Practice, passMark);
         set.setCorrect(correct);
         QVERIFY(!set.leavingReviewDropsTest());  // practice is stored or not without asking
     }
@@ -92,7 +92,7 @@ private slots:
         app.PlayerCount = app.CurrentPlayer = 1;
         app.Players[1].Name = QStringLiteral("ゆき        ");
         StudySet &set = CurrentSet();
-        set.begin(25, 1, 60);
+        set.begin(25, StudyMode::Test, 60);
         set.setAnswered(10);
         set.setCorrect(7);
         set.setElapsedSeconds(301);
@@ -103,13 +103,13 @@ private slots:
         QCOMPARE(stored.at(0).at(1).toBool(), true);
         const QList<HistoryRecord> history = ReadHistory(1);
         QCOMPARE(history.size(), 1);
-        QCOMPARE(history[0].Mode, qint16(1));
+        QCOMPARE(history[0].Mode, StudyMode::Test);
         QCOMPARE(history[0].Kind, qint16(25));
         QCOMPARE(history[0].Stamp, QStringLiteral("20261201 083005 "));
         QCOMPARE(history[0].Answered, qint16(10));
         QCOMPARE(history[0].Correct, qint16(7));
         QCOMPARE(history[0].Seconds, qint16(301));
-        QCOMPARE(history[0].Passed, True);
+        QCOMPARE(history[0].Passed, true);
         // The last kind's test passed: a lap, and the rabbit home again.
         QCOMPARE(app.Players[1].Laps, qint16(1));
         QCOMPARE(app.Players[1].Position, qint16(0));
@@ -132,7 +132,7 @@ private slots:
         TestEnvironment env;
         Services::install(std::make_unique<SeededRandom>(5));
         StudySet &set = CurrentSet();
-        set.begin(1, 2, 60);
+        set.begin(1, StudyMode::Practice, 60);
         QSignalSpy drawn(&set, &StudySet::problemDrawn);
         QSignalSpy marked(&set, &StudySet::problemMarked);
         QVERIFY(set.draw(2, 1, Services::random()));
@@ -164,7 +164,7 @@ private slots:
     {
         TestEnvironment env;
         StudySet &set = CurrentSet();
-        set.begin(4, 1, 70);
+        set.begin(4, StudyMode::Test, 70);
         set.setLastDraws({1, 2, 3, 4, 5});
         set.problem(1).question = QStringLiteral("q");
         set.problem(1).number(5) = 7;
@@ -177,9 +177,9 @@ private slots:
         set.setCorrect(2);
         set.setElapsedSeconds(9);
         set.setCurrent(4);
-        set.begin(5, 2, 60);
+        set.begin(5, StudyMode::Practice, 60);
         QCOMPARE(set.kind(), 5);
-        QCOMPARE(set.mode(), 2);
+        QCOMPARE(set.mode(), StudyMode::Practice);
         QCOMPARE(set.passMark(), 60);
         const Problem &p = set.problem(1);
         QVERIFY(p.question.isEmpty() && p.hint(2).isEmpty() && p.correct(2).isEmpty());
@@ -201,6 +201,11 @@ private slots:
         QCOMPARE(set.secondsAt(5'000 + 3'600'000), 3600);
         QCOMPARE(set.secondsAt(4'000), 0);  // never before its start
         QCOMPARE(set.startTime(), QTime(10, 0));
+        // A reading is kept until the next one; a new start reads 0 again.
+        QCOMPARE(set.readClock(12'400), 7);
+        QCOMPARE(set.lastReading(), 7);
+        set.startClock(QTime(11, 0), 20'000);
+        QCOMPARE(set.lastReading(), 0);
     }
 };
 

@@ -79,10 +79,11 @@ QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
         app.CurrentPlayer = 1;
         app.Players[1].Position = qint16(args.value("position").toInt());
         app.Players[1].Laps = qint16(args.value("laps").toInt());
-        app.MapPhase = qint16(args.value("phase").toInt());
+        const int phase = args.value("phase").toInt();
+        app.MapPhase = phase == 1 ? MapVisit::BeforeTest : phase == 2 ? MapVisit::AfterTest : MapVisit::None;
         // The test that brought the child here: at the start after a test, the last kind.
         const int position = app.Players[1].Position;
-        app.CurrentKind = qint16(app.MapPhase == 2 ? (position == 0 ? 25 : position) : position + 1);
+        app.CurrentKind = qint16(app.MapPhase == MapVisit::AfterTest ? (position == 0 ? 25 : position) : position + 1);
         auto *map = new frmMap();
         map->show();
         // Ticks past the first would leave a lap map for the finish screen.
@@ -132,14 +133,14 @@ void SampleHistory(const QString &dir, int sets)
     file.open(QIODevice::WriteOnly);
     for (int i = 0; i < sets; ++i) {
         HistoryRecord h;
-        h.Mode = i % 3 == 2 ? 2 : 1;
+        h.Mode = i % 3 == 2 ? StudyMode::Practice : StudyMode::Test;
         h.Kind = qint16(i % 25 + 1);
         h.Stamp = QStringLiteral("202606%1 090000 ").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
         h.ProblemCount = 10;
         h.Answered = 10;
         h.Correct = qint16(10 - i % 5);
         h.Seconds = qint16(45 + 37 * i);
-        h.Passed = h.Correct >= 6 ? -1 : 0;
+        h.Passed = h.Correct >= 6;
         file.write(EncodeHistory(h));
     }
 }
@@ -157,7 +158,7 @@ void SampleProgress(const QString &dir, int sets)
     const qint64 step = sets > 1 ? 60LL * 86400 / (sets - 1) : 0;
     for (int i = 0; i < sets; ++i) {
         HistoryRecord h;
-        h.Mode = i % 3 == 2 ? 2 : 1;
+        h.Mode = i % 3 == 2 ? StudyMode::Practice : StudyMode::Test;
         h.Kind = qint16(qMin(22, 1 + i * 22 / qMax(1, sets)) - i % 2);
         h.Kind = qint16(qMax<int>(1, h.Kind));
         h.Stamp = start.addSecs(step * i).toString(QStringLiteral("yyyyMMdd HHmmss "));
@@ -165,7 +166,7 @@ void SampleProgress(const QString &dir, int sets)
         h.Answered = 10;
         h.Correct = qint16(qBound(0, 3 + i * 6 / qMax(1, sets) + (i * 7) % 4, 10));
         h.Seconds = qint16(60 + (i * 37) % 400);
-        h.Passed = h.Correct * 10 >= App().PassMark ? -1 : 0;
+        h.Passed = h.Correct * 10 >= App().PassMark;
         file.write(EncodeHistory(h));
     }
 }
@@ -176,7 +177,7 @@ void SampleProgress(const QString &dir, int sets)
 void SampleSet(int kind)
 {
     AppState &app = App();
-    app.CurrentMode = 1;
+    app.CurrentMode = StudyMode::Test;
     app.CurrentPassMark = 60;
     StudySet &set = CurrentSet();
     set.begin(kind ? kind : 18, app.CurrentMode, app.CurrentPassMark);
@@ -297,7 +298,7 @@ int main(int argc, char *argv[])
         screen = marking;
     } else if (args.value("screen") == QLatin1String("mondai")) {
         App().CurrentKind = qint16(args.value("kind").toInt());
-        App().CurrentMode = 2;
+        App().CurrentMode = StudyMode::Practice;
         App().CurrentLimitTime = 20;
         App().CurrentPassMark = 60;
         auto *mondai = new frmMondai1();
@@ -309,7 +310,7 @@ int main(int argc, char *argv[])
         }
         screen = mondai;
     } else {
-        App().MenuTourShown = True;
+        App().MenuTourShown = true;
         auto *menu = new frmMenu();
         menu->show();
         for (int i = 0; i <= args.value("tour").toInt(); ++i)
