@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -52,7 +53,12 @@ int main(int argc, char *argv[])
     // The window class is the application's name; the desktop entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("morepo1"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
+    // Qt takes the window scale when the application object is made, and takes
+    // its own options out of argv: a start made again at another scale needs them.
+    ChooseWindowScale();
+    std::vector<char *> asStarted(argv, argv + argc + 1);
     QApplication app(argc, argv);
+    CheckWindowScale(asStarted.data());
     std::future<QList<QImage>> iconPictures = ReadWindowIconInBackground();
     InstallQtJapanese();
     SingleInstance instance;
@@ -64,8 +70,6 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
-    // Before the first window and the island's decoding, which take the pixel ratio it sets.
-    ScaleWindowsForStart();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);

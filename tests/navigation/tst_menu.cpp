@@ -3,16 +3,12 @@
 #include "core/FormTimer.h"
 #include "core/Records.h"
 #include "core/Waits.h"
-#include "core/WindowScale.h"
 #include "navigation/frmMenu.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QtGui/qpa/qplatformwindow.h>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest>
 
 class TestMenu : public QObject {
@@ -106,40 +102,6 @@ private slots:
     {
         frmMenu menu;
         QTest::mouseClick(menu.cmdHelp, Qt::LeftButton);
-        QCOMPARE(env->help->topics, QList<int>{0});
-    }
-
-    // At 2× the menu keeps its layout in logical pixels and every button takes twice
-    // the device pixels; a press where the window system sees the button, in those
-    // pixels, presses it.
-    void at2xAButtonIsTwiceAsLargeAndAClickOnItWorks()
-    {
-        App().PlayerCount = 1;
-        frmMenu at1x;
-        QList<QRect> designed;
-        const QList<QPushButton *> buttons = {at1x.cmdStudy, at1x.cmdSeiseki, at1x.cmdSettei, at1x.cmdHelp, at1x.cmdEnd};
-        for (QPushButton *button : buttons)
-            designed << button->geometry();
-
-        SetWindowScale(2.0);
-        const auto back = qScopeGuard([] { SetWindowScale(1.0); });
-        frmMenu menu;
-        menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QCOMPARE(menu.devicePixelRatioF(), 2.0);
-        const QPlatformWindow *native = menu.windowHandle()->handle();
-        QCOMPARE(native->geometry().size(), QSize(1296, 976));
-        const QList<QPushButton *> scaled = {menu.cmdStudy, menu.cmdSeiseki, menu.cmdSettei, menu.cmdHelp, menu.cmdEnd};
-        for (int i = 0; i < scaled.size(); ++i) {
-            QCOMPARE(scaled[i]->geometry(), designed[i]);
-            QCOMPARE(scaled[i]->grab().size(), designed[i].size() * 2);
-        }
-        const QPointF at = QPointF(menu.cmdHelp->mapTo(&menu, menu.cmdHelp->rect().center())) * 2;
-        const QPointF global = at + native->geometry().topLeft();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                menu.windowHandle(), at, global, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                Qt::LeftButton, type);
         QCOMPARE(env->help->topics, QList<int>{0});
     }
 
