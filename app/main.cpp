@@ -1,6 +1,7 @@
 #include "app/ExportCsvCommand.h"
 #include "app/Screens.h"
 #include "app/WindowIcon.h"
+#include "core/AccessibleExtents.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/Extras.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     std::vector<char *> asStarted(argv, argv + argc + 1);
     QApplication app(argc, argv);
     CheckWindowScale(asStarted.data());
+    ReportControlsWhereDrawn();
     std::future<QList<QImage>> iconPictures = ReadWindowIconInBackground();
     InstallQtJapanese();
     SingleInstance instance;

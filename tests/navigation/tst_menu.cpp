@@ -3,12 +3,15 @@
 #include "core/FormTimer.h"
 #include "core/Records.h"
 #include "core/Waits.h"
+#include "core/AccessibleExtents.h"
 #include "navigation/frmMenu.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QAccessible>
+#include <cmath>
 #include <QtTest>
 
 class TestMenu : public QObject {
@@ -23,6 +26,8 @@ class TestMenu : public QObject {
     }
 
 private slots:
+    // As the program does, before any widget.
+    void initTestCase() { ReportControlsWhereDrawn(); }
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -103,6 +108,34 @@ private slots:
         frmMenu menu;
         QTest::mouseClick(menu.cmdHelp, Qt::LeftButton);
         QCOMPARE(env->help->topics, QList<int>{0});
+    }
+
+    // At the window scale of the run (1, and 1.75 and 2 in runs of their own) every
+    // button of the menu keeps its place in logical pixels and takes that many more
+    // device pixels, and the accessibility interface reports it where it is drawn,
+    // in the desktop's pixels: what stands at the centre it reports is the button.
+    void buttonsAreReportedWhereDrawn()
+    {
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        App().PlayerCount = 1;
+        frmMenu menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.devicePixelRatioF(), scale);
+        const auto desktop = [scale](int logical) { return int(std::lround(logical * scale)); };
+        for (QPushButton *button : {menu.cmdStudy, menu.cmdSeiseki, menu.cmdSettei, menu.cmdHelp, menu.cmdEnd}) {
+            QCOMPARE(button->grab().size(), button->size() * scale);
+            const QRect logical(button->mapToGlobal(QPoint(0, 0)), button->size());
+            const QRect drawn(QPoint(desktop(logical.left()), desktop(logical.top())),
+                              QPoint(desktop(logical.left() + logical.width()) - 1, desktop(logical.top() + logical.height()) - 1));
+            QAccessibleInterface *reported = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(reported->rect(), drawn);
+            const QPoint centre = (QPointF(drawn.center()) / scale).toPoint();
+            QCOMPARE(menu.childAt(menu.mapFromGlobal(centre)), button);
+        }
+        QAccessibleInterface *help = QAccessible::queryAccessibleInterface(menu.cmdHelp);
+        help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(env->help->topics, QList<int>{0});  // Qt's press is an animated click
     }
 
     void firstTourStartsOnTheFourthTick()
