@@ -108,8 +108,9 @@ def make_program(build, limit_and_timing, installed=False, without=()):
         command = [prog + "/morepo1"]
         shutil.copytree(ROOT + "/data", prog, ignore=shutil.ignore_patterns("pictures"))
         shutil.copy(os.path.join(build, "morepo1"), prog)
-        shutil.copy(os.path.join(build, "libmorepo1-extras.so"), prog)  # the voice, the graph, printing
-        shutil.copy(os.path.join(build, "libmorepo1-sound.so"), prog)  # the sound output's stream
+        for module in ["libmorepo1-extras.so", "libmorepo1-sound.so"]:  # where the program has them apart
+            if os.path.exists(os.path.join(build, module)):
+                shutil.copy(os.path.join(build, module), prog)
     with open(prog + "/Player1.dat", "wb") as f:
         f.write(player("ゆき"))
     for name in without:
