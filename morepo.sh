@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
+PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
           qt6-translations-l10n libespeak-ng-dev espeak-ng-data pkgconf libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils clang-14 libclang-rt-14-dev)
 
 install_missing() {  # install_missing [extra packages...]

@@ -1,6 +1,7 @@
 #include "app/ExportCsvCommand.h"
 #include "app/Screens.h"
 #include "app/WindowIcon.h"
+#include "core/AccessibleExtents.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/FileLocations.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -48,7 +50,13 @@ int main(int argc, char *argv[])
     // The window class is the application's name; the desktop entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("morepo1"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID));
+    // Qt takes the window scale when the application object is made, and takes
+    // its own options out of argv: a start made again at another scale needs them.
+    ChooseWindowScale();
+    std::vector<char *> asStarted(argv, argv + argc + 1);
     QApplication app(argc, argv);
+    CheckWindowScale(asStarted.data());
+    ReportControlsWhereDrawn();
     std::future<QList<QImage>> iconPictures = ReadWindowIconInBackground();
     InstallQtJapanese();
     SingleInstance instance;
@@ -60,8 +68,6 @@ int main(int argc, char *argv[])
     Services::installPlatform();
     RegisterFonts();
     RegisterScreens();
-    // Before the first window and the island's decoding, which take the pixel ratio it sets.
-    ScaleWindowsForStart();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
     OnShutdownSignal(&EndProgramOnSignal);

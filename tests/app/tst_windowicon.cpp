@@ -1,11 +1,9 @@
 // The window icon is the desktop icon's own pictures, and making it leaves
-// Qt's pixel ratio to the window scale set after it: Qt keeps the ratio it
-// first reads, and its own icons (a message box's, its buttons') are drawn at it.
+// Qt's own icons (a message box's, its buttons') at the window scale.
 #include "app/WindowIcon.h"
 #include "core/WindowScale.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QtTest>
 
@@ -19,13 +17,14 @@ private slots:
                  (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
     }
 
-    void qtsOwnIconsTakeTheScaleSetAfterTheIcon()
+    // Made at start, the icon leaves Qt's own icons at the window scale of the run
+    // (1, and 2 in a run of its own).
+    void qtsOwnIconsTakeTheWindowScale()
     {
         QApplication::setWindowIcon(WindowIcon(ReadWindowIconInBackground().get()));
-        SetWindowScale(2.0);
-        const auto back = qScopeGuard([] { SetWindowScale(1.0); });
         const QPixmap ok = qApp->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(QSize(16, 16));
-        QCOMPARE(ok.devicePixelRatio(), 2.0);
+        QCOMPARE(ok.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+        QCOMPARE(ok.devicePixelRatio(), WindowPixelRatio());
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/BackgroundSync.h"
-#include "core/WindowScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,10 +18,6 @@ CoreEnvironment::CoreEnvironment()
     // against a double click across a screen change is tested with a real
     // interval on its own (tst_lifecycle, tst_playerselect).
     QApplication::setDoubleClickInterval(0);
-    // Every case is drawn at 1×, whatever QT_SCALE_FACTOR says; a case at another
-    // scale sets its own and this puts it back for the next.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        SetWindowScale(1.0);
 
     auto c = std::make_unique<FakeClock>();
     clock = c.get();

@@ -96,21 +96,14 @@ private slots:
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
     }
 
-    // The decoding started at start is the one the menu takes, at any window
-    // scale: the menu never decodes the picture a second time itself.
-    void startedDecodeIsTheMenus_data()
-    {
-        QTest::addColumn<double>("scale");
-        QTest::newRow("1x") << 1.0;
-        QTest::newRow("1.75x") << 1.75;
-        QTest::newRow("2x") << 2.0;
-    }
+    // The decoding started at start is the one the menu takes, at the window scale
+    // of the run (1, and 1.75 and 2 in runs of their own): the menu never decodes
+    // the picture a second time itself.
     void startedDecodeIsTheMenus()
     {
-        QFETCH(double, scale);
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        QCOMPARE(WindowPixelRatio(), scale);
         App().AppPath = QStringLiteral(MOREPO_DATA_DIR);
-        SetWindowScale(scale);
-        const auto back = qScopeGuard([] { SetWindowScale(1.0); });
         const int before = IslandDecodeCount();
         StartIslandForFirstScreen(QStringLiteral(MOREPO_DATA_DIR));
         QWidget menu;

@@ -3,16 +3,15 @@
 #include "core/FormTimer.h"
 #include "core/Records.h"
 #include "core/Waits.h"
-#include "core/WindowScale.h"
+#include "core/AccessibleExtents.h"
 #include "navigation/frmMenu.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QtGui/qpa/qplatformwindow.h>
-#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QAccessible>
+#include <cmath>
 #include <QtTest>
 
 class TestMenu : public QObject {
@@ -27,6 +26,8 @@ class TestMenu : public QObject {
     }
 
 private slots:
+    // As the program does, before any widget.
+    void initTestCase() { ReportControlsWhereDrawn(); }
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -109,38 +110,32 @@ private slots:
         QCOMPARE(env->help->topics, QList<int>{0});
     }
 
-    // At 2× the menu keeps its layout in logical pixels and every button takes twice
-    // the device pixels; a press where the window system sees the button, in those
-    // pixels, presses it.
-    void at2xAButtonIsTwiceAsLargeAndAClickOnItWorks()
+    // At the window scale of the run (1, and 1.75 and 2 in runs of their own) every
+    // button of the menu keeps its place in logical pixels and takes that many more
+    // device pixels, and the accessibility interface reports it where it is drawn,
+    // in the desktop's pixels: what stands at the centre it reports is the button.
+    void buttonsAreReportedWhereDrawn()
     {
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
         App().PlayerCount = 1;
-        frmMenu at1x;
-        QList<QRect> designed;
-        const QList<QPushButton *> buttons = {at1x.cmdStudy, at1x.cmdSeiseki, at1x.cmdSettei, at1x.cmdHelp, at1x.cmdEnd};
-        for (QPushButton *button : buttons)
-            designed << button->geometry();
-
-        SetWindowScale(2.0);
-        const auto back = qScopeGuard([] { SetWindowScale(1.0); });
         frmMenu menu;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QCOMPARE(menu.devicePixelRatioF(), 2.0);
-        const QPlatformWindow *native = menu.windowHandle()->handle();
-        QCOMPARE(native->geometry().size(), QSize(1296, 976));
-        const QList<QPushButton *> scaled = {menu.cmdStudy, menu.cmdSeiseki, menu.cmdSettei, menu.cmdHelp, menu.cmdEnd};
-        for (int i = 0; i < scaled.size(); ++i) {
-            QCOMPARE(scaled[i]->geometry(), designed[i]);
-            QCOMPARE(scaled[i]->grab().size(), designed[i].size() * 2);
+        QCOMPARE(menu.devicePixelRatioF(), scale);
+        const auto desktop = [scale](int logical) { return int(std::lround(logical * scale)); };
+        for (QPushButton *button : {menu.cmdStudy, menu.cmdSeiseki, menu.cmdSettei, menu.cmdHelp, menu.cmdEnd}) {
+            QCOMPARE(button->grab().size(), button->size() * scale);
+            const QRect logical(button->mapToGlobal(QPoint(0, 0)), button->size());
+            const QRect drawn(QPoint(desktop(logical.left()), desktop(logical.top())),
+                              QPoint(desktop(logical.left() + logical.width()) - 1, desktop(logical.top() + logical.height()) - 1));
+            QAccessibleInterface *reported = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(reported->rect(), drawn);
+            const QPoint centre = (QPointF(drawn.center()) / scale).toPoint();
+            QCOMPARE(menu.childAt(menu.mapFromGlobal(centre)), button);
         }
-        const QPointF at = QPointF(menu.cmdHelp->mapTo(&menu, menu.cmdHelp->rect().center())) * 2;
-        const QPointF global = at + native->geometry().topLeft();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                menu.windowHandle(), at, global, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                Qt::LeftButton, type);
-        QCOMPARE(env->help->topics, QList<int>{0});
+        QAccessibleInterface *help = QAccessible::queryAccessibleInterface(menu.cmdHelp);
+        help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(env->help->topics, QList<int>{0});  // Qt's press is an animated click
     }
 
     void firstTourStartsOnTheFourthTick()

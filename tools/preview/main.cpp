@@ -17,7 +17,6 @@
 #include "core/SeededRandom.h"
 #include "core/Services.h"
 #include "core/Startup.h"
-#include "core/WindowScale.h"
 #include "navigation/frmFinish.h"
 #include "navigation/frmMap.h"
 #include "navigation/frmMenu.h"
@@ -212,6 +211,13 @@ void SampleSet(int kind)
 
 int main(int argc, char *argv[])
 {
+    // Qt takes the window scale when the application object is made, as the program's does.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+        else if (qstrncmp(argv[i], "--scale=", 8) == 0)
+            qputenv("QT_SCALE_FACTOR", argv[i] + 8);
+    }
     QApplication app(argc, argv);
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
@@ -242,7 +248,6 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "morepo-preview: --scale is a factor from 1 to 3\n";
             return 2;
         }
-        SetWindowScale(scale);  // before the first window, as the program does
     }
     RegisterFonts();
     RunStartup(QCoreApplication::applicationDirPath());
