@@ -26,9 +26,9 @@ screen's scale before any window: that start is part of what is driven.
 import os, shutil, subprocess, sys, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# A click on a screen that has just come is dropped within the double-click
-# interval: the first click on each new screen waits this long (SETTLE=seconds).
-SETTLE = float(os.environ.get("SETTLE", "0.6"))
+# The first click on each new screen comes this long after it shows, as a quick
+# parent's does (SETTLE=seconds): only a double click's second half is held there.
+SETTLE = float(os.environ.get("SETTLE", "0.1"))
 
 # Where the buttons are designed, in twips from the window's top left corner: the
 # table of extents compares the interface's report with them at the window's scale.
