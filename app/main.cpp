@@ -69,7 +69,8 @@ int main(int argc, char *argv[])
     RegisterFonts();
     RegisterScreens();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
-    RunStartup(programDir);
+    if (!RunStartup(programDir))
+        return 0;  // another copy writes these records; it was told, nothing was touched
     OnShutdownSignal(&EndProgramOnSignal);
     QApplication::setWindowIcon(WindowIcon(iconPictures.get()));
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
