@@ -9,6 +9,7 @@
 #include "core/Form.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
+#include "core/OutFile.h"
 #include "core/ProgramEnd.h"
 #include "core/QtTranslation.h"
 #include "core/Services.h"
@@ -39,6 +40,15 @@ int main(int argc, char *argv[])
         HandleCommandLine(arguments, FoldersFor(programDir).records, SettingsFilePath(), &out, &err);
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
+    // No command writes over a record, nor puts a file in place of a device or a folder.
+    const QString outFile = line.exportPlayer > 0 ? line.outFile : line.worksheet ? line.worksheet->out : QString();
+    if (!outFile.isEmpty()) {
+        const QString refusal = OutFileRefusal(outFile, FoldersFor(programDir).records);
+        if (!refusal.isEmpty()) {
+            std::fputs(QStringLiteral("morepo1: %1; nothing written\n").arg(refusal).toLocal8Bit().constData(), stderr);
+            return 2;
+        }
+    }
     if (line.exportPlayer > 0) {
         // Before the single-copy check: it must run beside an open program.
         const int status = RunExportCsvCommand(programDir, line.exportPlayer, line.outFile, &err);
@@ -81,7 +91,8 @@ int main(int argc, char *argv[])
     RegisterFonts();
     RegisterScreens();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
-    RunStartup(programDir);
+    if (!RunStartup(programDir))
+        return 0;  // another copy writes these records; it was told, nothing was touched
     // School mode beside the home mode, when the school's service is configured.
     StartSchoolMode([](const QString &text) { ShowMessage(Form::Running(), text); });
     OnShutdownSignal(&EndProgramOnSignal);

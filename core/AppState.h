@@ -46,6 +46,17 @@ struct AppState {
     // Set when the players file existed but could not be read at start: saving
     // then would replace every name with whatever little was read.
     bool PlayersUnreadable = false;
+    // The players file as this copy read it or last wrote it; one changed on
+    // the disk since is kept as a copy before it is written over
+    // (core/PlayersFile).
+    QByteArray PlayersOnDisk;
+    // Set when the players file ends in a cut record: nothing is written over
+    // it until the guardian changes the names, and then it is kept as a copy.
+    bool PlayersCut = false;
+    QString PlayersNotice;  // what was kept beside the players file, until told
+    // Set when the records folder could not be made: nothing is written and
+    // the start says so once.
+    bool RecordsFolderMissing = false;
     // What the start found wrong with the files, for the guardian: shown once,
     // in one message, by the first menu, then emptied.
     QStringList StartNotes;

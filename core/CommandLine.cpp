@@ -72,6 +72,13 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser &parser, Worksheet
                 .arg(value);
         order.sheets = int(*sheets);
     }
+    const qint64 all = qint64(order.kinds.size()) * order.sheets;
+    if (all > WorksheetOrder::MostSheetsInAll)
+        return QStringLiteral("%1 kinds x %2 sheets make %3 sheets; one PDF holds at most %4")
+            .arg(order.kinds.size())
+            .arg(order.sheets)
+            .arg(all)
+            .arg(WorksheetOrder::MostSheetsInAll);
     order.out = parser.value(QStringLiteral("out"));
     if (order.out.isEmpty())
         return QStringLiteral("--worksheet needs --out FILE.pdf");

@@ -15,6 +15,9 @@
 // without the running copy's socket and without reading or writing any record.
 struct WorksheetOrder {
     static constexpr int MostSheets = 50;
+    // Kinds × sheets in one PDF: as many as the worksheet dialog can ask for
+    // (25 kinds × 20), so no mistyped list runs for minutes into a huge file.
+    static constexpr int MostSheetsInAll = 500;
     QList<int> kinds;            // each 1..KindCount
     std::optional<quint32> seed; // none: the caller draws one
     int sheets = 1;              // of each kind

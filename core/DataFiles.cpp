@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -226,7 +227,7 @@ bool ReadRecords(const QString &path, int length, int limit, QList<QByteArray> *
     QByteArray bytes;
     const FileRead read = ReadWholeFile(path, &bytes);
     if (read == FileRead::Missing) {
-        QFile(path).open(QIODevice::WriteOnly);  // a missing file is created empty
+        CreateEmptyFile(path);  // a missing file is created empty
         return true;
     }
     if (read == FileRead::Unreadable)
@@ -273,6 +274,40 @@ FileRead ReadHistoryForView(int playerIndex, QList<HistoryRecord> *history)
     return read;
 }
 
+FileRead ForEachHistoryRecord(int playerIndex, const std::function<void(const HistoryRecord &)> &each)
+{
+    const int fd = ::open(QFile::encodeName(HistoryFileName(playerIndex)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileRead::Unreadable;
+    }
+    // A piece of whole records; a record cut by the piece's end waits for the next.
+    QByteArray piece(qsizetype(HistoryRecordLength) * 2048, Qt::Uninitialized);
+    qsizetype held = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data() + held, size_t(piece.size() - held));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return FileRead::Unreadable;
+        }
+        if (n == 0)
+            break;  // an incomplete tail is damage, not a record
+        held += n;
+        const qsizetype whole = held / HistoryRecordLength * HistoryRecordLength;
+        for (qsizetype at = 0; at < whole; at += HistoryRecordLength)
+            each(DecodeHistory(QByteArray::fromRawData(piece.constData() + at, HistoryRecordLength)));
+        std::memmove(piece.data(), piece.constData() + whole, size_t(held - whole));
+        held -= whole;
+    }
+    ::close(fd);
+    return FileRead::Read;
+}
+
 bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page)
 {
     page->clear();
@@ -286,13 +321,10 @@ bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecor
 bool CreateHistoryFile(const QString &path, bool *created)
 {
     *created = false;
-    QFile file(path);
-    if (file.exists())
+    if (QFileInfo::exists(path))
         return QFileInfo(path).isFile();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    *created = true;
-    return true;
+    *created = CreateEmptyFile(path, true);
+    return *created;
 }
 
 bool MoveHistoryFile(const QString &from, const QString &to)
@@ -339,7 +371,7 @@ HistoryCheck RecountPlayer(int index)
         return HistoryCheck{false, 0};
     }
     if (read == FileRead::Missing)
-        QFile(path).open(QIODevice::WriteOnly);  // a missing file is created empty
+        CreateEmptyFile(path);  // a missing file is created empty
     return HistoryCheck{true, RecountTallies(bytes, &p)};
 }
 
@@ -348,6 +380,8 @@ bool AppendHistory(int playerIndex, const HistoryRecord &record, std::function<v
     // Appended after the last whole record, so no stored record is ever
     // overwritten (records of another mode are not counted in the tallies) and
     // a torn tail is replaced. The set counts only once it is in the file.
+    if (App().RecordsFolderMissing)
+        return false;  // the program folder is never written in its place
     const QString path = HistoryFileName(playerIndex);
     struct stat info {};
     qint64 size = 0;
@@ -363,18 +397,6 @@ bool AppendHistory(int playerIndex, const HistoryRecord &record, std::function<v
         return false;
     CountRecord(App().Players[playerIndex], record);
     return true;
-}
-
-bool SavePlayers()
-{
-    return SavePlayerTable(App().Players, App().PlayerCount);
-}
-
-bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count)
-{
-    if (App().PlayersUnreadable)
-        return false;  // keep the names that are still in the file
-    return WriteWholeFile(DataFileName("Player1.dat"), EncodePlayerTable(players, count));
 }
 
 QByteArray EncodePlayerTable(const std::array<PlayerRecord, 6> &players, int count)
@@ -404,6 +426,8 @@ bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order)
 
 bool SaveKindOrder(const std::array<OrderRecord, 26> &order)
 {
+    if (App().RecordsFolderMissing)
+        return false;  // the program folder is never written in its place
     QByteArray bytes;
     for (int i = 1; i <= KindCount; ++i)
         bytes += EncodeOrder(order[i]);

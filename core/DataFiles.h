@@ -44,6 +44,10 @@ QList<HistoryRecord> ReadHistory(int playerIndex);
 FileRead ReadHistoryForView(int playerIndex, QList<HistoryRecord> *history);
 // The records in bytes read from a history file.
 QList<HistoryRecord> DecodeHistories(const QByteArray &bytes);
+// Every whole record of the player's history in its order, read a piece at a
+// time so that no more than a piece is held, however long the history; a
+// missing file is no records and is not created.
+FileRead ForEachHistoryRecord(int playerIndex, const std::function<void(const HistoryRecord &)> &each);
 // Up to `count` history records of the player after the first `skip`.
 bool ReadHistoryPage(int playerIndex, qint64 skip, int count, QList<HistoryRecord> *page);
 
@@ -68,10 +72,7 @@ int RecountTallies(const QByteArray &history, PlayerRecord *player);
 // not stored. Its sync to the disk ends on a thread of its own (core/
 // BackgroundSync); `onSyncFailure` runs on the window thread if that fails.
 bool AppendHistory(int playerIndex, const HistoryRecord &record, std::function<void()> onSyncFailure = {});
-bool SavePlayers();
-// Writes the given table in place of the players file (temporary file and
-// rename); refused when the players file could not be read at start.
-bool SavePlayerTable(const std::array<PlayerRecord, 6> &players, int count);
+// (The players file's writes: core/PlayersFile.)
 // Whether entries 1..KindCount hold every kind exactly once; a damaged order is never written back.
 bool IsEveryKindOnce(const std::array<OrderRecord, 26> &order);
 bool SaveKindOrder();

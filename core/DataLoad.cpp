@@ -4,7 +4,9 @@
 #include "core/DataFiles.h"
 #include "core/Leftovers.h"
 #include "core/PlayerDelete.h"
+#include "core/PlayersFile.h"
 #include "core/TextCodec.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 
@@ -50,7 +52,9 @@ void LoadKindOrder()
 {
     AppState &app = App();
     QByteArray bytes;
-    const FileRead read = ReadWholeFile(DataFileName("Order1.dat"), &bytes);
+    // Without a records folder the shipped order is the one there is.
+    const QString path = app.RecordsFolderMissing ? app.AppPath + QStringLiteral("/Order1.dat") : DataFileName("Order1.dat");
+    const FileRead read = ReadWholeFile(path, &bytes);
     if (read == FileRead::Missing) {
         app.MissingFiles.append(QStringLiteral("出題順のファイル（Order1.dat）"));
         for (int i = 1; i <= KindCount; ++i)
@@ -74,6 +78,13 @@ void LoadData()
     // players from being read, or the end of the program would write no names.
     LoadPlaces();
     LoadKindOrder();
+    // Without a records folder there is no name to read and nowhere to write
+    // one; the start has said so once.
+    if (app.RecordsFolderMissing) {
+        app.PlayersUnreadable = true;
+        app.PlayerCount = 0;
+        return;
+    }
 
     // A delete cut off where it cannot be finished has renumbered some of the
     // histories: the names of either table would be put over another child's
@@ -88,17 +99,28 @@ void LoadData()
         return;
     }
     RemoveStaleTemporaries();
-    QList<QByteArray> raw;
-    const bool playersRead = ReadRecords(DataFileName("Player1.dat"), PlayerRecordLength, 5, &raw);
-    app.PlayersUnreadable = !playersRead;
+    QByteArray bytes;
+    const FileRead read = ReadWholeFile(DataFileName("Player1.dat"), &bytes);
+    if (read == FileRead::Missing)
+        CreateEmptyFile(DataFileName("Player1.dat"));  // a missing file is created empty
+    app.PlayersUnreadable = read == FileRead::Unreadable;
+    TakePlayersFileAsRead(bytes);
+    const QList<QByteArray> raw = SplitRecords(bytes, PlayerRecordLength, 5);
     app.PlayerCount = qint16(raw.size());
     for (int i = 0; i < raw.size(); ++i)
         app.Players[i + 1] = DecodePlayer(raw[i]);
-    if (!playersRead) {
+    if (app.PlayersUnreadable) {
         Note(QStringLiteral("名前のファイル（Player1.dat）を読み込めませんでした。名前は出さず、"
                             "このファイルは書き換えません。名前の登録・変更・削除もできません。"));
         return;
     }
+    // A back-up copy cut short, say: the names it cut keep their histories
+    // where they are, and none of them goes to a name added later.
+    if (app.PlayersCut)
+        Note(QStringLiteral("名前のファイル（Player1.dat）が、途中で切れています。読めた名前（%1人）だけを出し、"
+                            "このファイルは書き換えません。名前を登録・変更・削除するときは、"
+                            "もとのファイルと読めなかった名前の記録を、コピーとして残します。")
+                 .arg(app.PlayerCount));
     TidyAsideHistories(app.PlayerCount);
 
     for (int i = 1; i <= app.PlayerCount; ++i) {

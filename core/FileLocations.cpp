@@ -1,10 +1,14 @@
 #include "core/FileLocations.h"
 
 #include "core/AppState.h"
+#include "core/PrivateFolder.h"
+#include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,7 +20,8 @@ QString DataHome()
     const QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (!base.isEmpty() && QDir::isAbsolutePath(base))
         return QDir::cleanPath(base);
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    const QString home = UserHome();
+    return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".local/share"));
 }
 
 }  // namespace
@@ -25,8 +30,10 @@ ProgramFolders FoldersFor(const QString &programDir)
 {
     QString dir = QDir::cleanPath(programDir);
     const QString share = QDir::cleanPath(dir + QStringLiteral("/../share/") + ProgramName);
-    if (QFileInfo(dir).fileName() == QLatin1String("bin") && QFileInfo(share).isDir())
-        return {share, DataHome() + QLatin1Char('/') + ProgramName, true};
+    if (QFileInfo(dir).fileName() == QLatin1String("bin") && QFileInfo(share).isDir()) {
+        const QString data = DataHome();
+        return {share, data.isEmpty() ? QString() : QDir(data).filePath(ProgramName), true};
+    }
     return {dir, dir, false};
 }
 
@@ -78,16 +85,39 @@ QString SchoolFileName(const char *name)
     return RecordsFolder() + QLatin1Char('/') + QLatin1String(name);
 }
 
-bool PrepareRecordsFolder(const ProgramFolders &folders)
+QString UserHome()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home);
+    const passwd *entry = ::getpwuid(::getuid());
+    if (entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    return {};
+}
+
+bool MakeRecordsFolder(const ProgramFolders &folders, QString *why)
 {
     if (folders.records == folders.shipped)
         return true;
-    if (!QDir().mkpath(folders.records))
+    if (folders.records.isEmpty()) {
+        *why = QStringLiteral("ホームフォルダーがわかりません。HOME を設定してください");
         return false;
+    }
+    return MakePrivateFolders(folders.records, why);
+}
+
+bool SeedKindOrder(const ProgramFolders &folders)
+{
+    if (folders.records == folders.shipped)
+        return true;
     const QString order = folders.records + QStringLiteral("/Order1.dat");
     const QFileInfo present(order);
     if (present.exists() && (present.size() > 0 || !present.isFile()))
         return true;
-    QFile::remove(order);  // empty: holds nothing to keep
-    return QFile::copy(folders.shipped + QStringLiteral("/Order1.dat"), order);
+    QFile shipped(folders.shipped + QStringLiteral("/Order1.dat"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    // Empty or missing: there is nothing to keep. Private, as every records file.
+    return WriteWholeFile(order, shipped.readAll());
 }

@@ -6,6 +6,7 @@
 //   share/morepo1/; the files the program rewrites (players, histories, the order of
 //   kinds) live in the user's records folder, $XDG_DATA_HOME/morepo1
 //   (~/.local/share/morepo1 when unset), so each user has their own children.
+//   The folders the program makes there are 0700 and its files 0600.
 #include <QString>
 
 struct ProgramFolders {
@@ -14,8 +15,12 @@ struct ProgramFolders {
     bool installed = false;
 };
 
-// Decides the folders from the executable's folder and the environment; touches no file.
+// Decides the folders from the executable's folder and the environment; touches
+// no file. Installed with no home to be found, `records` is empty.
 ProgramFolders FoldersFor(const QString &programDir);
+// The user's home: $HOME, else the system's entry for the user; empty when
+// neither names an absolute folder.
+QString UserHome();
 // The folder of the program file, known before any application object exists.
 QString ExecutableFolder();
 // The files the program rewrites ("Player1.dat", "Kiroku13.dat", "Order1.dat" and
@@ -28,6 +33,9 @@ QString ProgramFile(const QString &name);
 QString RecordsFolder();
 // The school mode's own files (the outbox, the kept roster): in the records folder.
 QString SchoolFileName(const char *name);
-// Makes the records folder when missing and gives it the shipped order of kinds
-// when it has none (or an empty one); a file that is there is never replaced.
-bool PrepareRecordsFolder(const ProgramFolders &folders);
+// Makes the records folder (0700) when missing. False when it cannot be made
+// or named; `why` then says why in Japanese, for the guardian.
+bool MakeRecordsFolder(const ProgramFolders &folders, QString *why);
+// Gives the records folder the shipped order of kinds when it has none (or an
+// empty one); a file that is there is never replaced.
+bool SeedKindOrder(const ProgramFolders &folders);

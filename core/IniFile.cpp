@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 
+#include "core/PrivateFolder.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
 
@@ -161,7 +162,8 @@ bool WriteProfileStrings(const QString &path, const QString &section,
     for (const auto &[key, value] : values)
         SetKey(lines, section, key, value);
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QDir::isAbsolutePath(path) || !MakePrivateFolders(QFileInfo(path).absolutePath()))
+        return false;
     QByteArray text;
     for (const QByteArray &line : lines)
         text += line + eol;

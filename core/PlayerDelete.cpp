@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/PlayersFile.h"
 #include "core/WholeFile.h"
 
 #include <QFile>
@@ -84,8 +85,14 @@ QString HistoryAsideName(int place)
 DeleteOutcome DeletePlayerFiles(std::array<PlayerRecord, 6> *players, int *count, int place)
 {
     const int before = *count;
-    if (App().PlayersUnreadable)
+    switch (PrepareNamesChange()) {
+    case PlayersSave::Failed:
         return DeleteOutcome::PlayersFailed;  // keep the names that are still in the file
+    case PlayersSave::ChangedOnDisk:
+        return DeleteOutcome::PlayersChanged;
+    case PlayersSave::Saved:
+        break;
+    }
     // The deleted history is first set aside, and removed only once the new
     // numbering and the players file stand. An aside left by an earlier delete
     // would tell a start that finishes this one the wrong place.
@@ -120,6 +127,7 @@ DeleteOutcome DeletePlayerFiles(std::array<PlayerRecord, 6> *players, int *count
     }
     *players = after;
     *count = before - 1;
+    RememberPlayersFile(EncodePlayerTable(after, before - 1));
     QFile::remove(HistoryAsideName(place));
     return DeleteOutcome::Done;
 }

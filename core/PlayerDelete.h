@@ -20,6 +20,7 @@ enum class DeleteOutcome {
     Done,
     HistoryFailed,  // a history file could not be created, set aside or moved
     PlayersFailed,  // the players file could not be written (or was unreadable at start)
+    PlayersChanged, // the players file changed on the disk since it was read: nothing touched
 };
 // Deletes the player at `place` of the `*count` in `*players` from the files.
 // When Done, *players and *count are the table the players file now holds.

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,4 +29,56 @@ QString PrivateRuntimeFolder()
     if (mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST)
         return {};
     return IsPrivateFolder(own, uid) ? own : QString();
+}
+
+namespace {
+
+QString ReasonOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込む権限がありません");
+    case EROFS:
+        return QStringLiteral("読み出し専用のディスクです");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクに空きがありません");
+    case EEXIST:
+    case ENOTDIR:
+        return QStringLiteral("同じ名前のファイルがあって、フォルダーを作れません");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+}  // namespace
+
+bool MakePrivateFolders(const QString &path, QString *why)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (!QDir::isAbsolutePath(clean)) {
+        if (why)
+            *why = QStringLiteral("フォルダーの場所がわかりません");
+        return false;
+    }
+    // From the top down, so each folder made is 0700 from its first moment.
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString at;
+    for (const QString &part : parts) {
+        at += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        if (::mkdir(name.constData(), 0700) == 0)
+            continue;
+        const int error = errno;
+        if (error == EEXIST && QFileInfo(at).isDir())
+            continue;  // made meanwhile, or a link to a folder
+        if (why)
+            *why = ReasonOf(error);
+        return false;
+    }
+    return true;
 }

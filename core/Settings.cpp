@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AppState.h"
+#include "core/FileLocations.h"
 #include "core/IniFile.h"
 
 #include <QDir>
@@ -12,8 +13,12 @@ static const char *const SettingsSection = "Morepo1";
 QString SettingsFilePath()
 {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = UserHome();
+        if (home.isEmpty())
+            return {};  // nowhere to keep settings: the defaults stand, nothing is written
+        base = QDir(home).filePath(QStringLiteral(".config"));
+    }
     const QString name = App().SettingsFile.isEmpty() ? QStringLiteral("MOREPO.DAT") : App().SettingsFile;
     return base + QStringLiteral("/morepo1/") + name;
 }

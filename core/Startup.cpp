@@ -3,7 +3,9 @@
 #include "core/AppState.h"
 #include "core/DataLoad.h"
 #include "core/FileLocations.h"
+#include "core/RecordsLock.h"
 #include "core/Settings.h"
+#include "core/Waits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,18 +35,39 @@ void FindMissingShippedFiles()
 
 }  // namespace
 
-void RunStartup(const QString &programDir)
+bool RunStartup(const QString &programDir)
 {
     AppState &app = App();
     const ProgramFolders folders = FoldersFor(programDir);
     app.AppPath = folders.shipped;
     app.RecordsPath = folders.records;
-    PrepareRecordsFolder(folders);
+    QString why;
+    if (!MakeRecordsFolder(folders, &why)) {
+        // One message, at the start; the shipped files still serve.
+        app.RecordsFolderMissing = true;
+        app.StartNotes.append(QStringLiteral("記録のフォルダー（%1）を作れませんでした（%2）。"
+                                             "名前と記録は読み書きできません。フォルダーを作れるようにしてから、"
+                                             "もれぽ１を起動し直してください。")
+                                  .arg(folders.records.isEmpty() ? QStringLiteral("~/.local/share/morepo1") : folders.records,
+                                       why));
+    } else if (LockRecordsFolder(RecordsFolder()) == RecordsLock::HeldElsewhere) {
+        // Its socket was not found (taken by another user, or another login's):
+        // two writers would each write back their own names over the other's.
+        app.PlayersUnreadable = true;
+        ShowMessage(nullptr, QStringLiteral("もれぽ１は、ほかでも動いていて、同じ記録（%1）を使っています。"
+                                            "記録がこわれないよう、こちらは何もせずに終わります。"
+                                            "動いているほうのもれぽ１を使ってください。")
+                                 .arg(RecordsFolder()));
+        return false;
+    } else {
+        SeedKindOrder(folders);
+    }
     app.SettingsFile = QStringLiteral("MOREPO.DAT");
     // The help lives in AppPath/help; the help service opens it from there.
     LoadSettings();
     FindMissingShippedFiles();
     LoadData();
+    return true;
 }
 
 QString TakeStartNotice()

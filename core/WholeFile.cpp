@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -52,16 +53,21 @@ bool PutBack(int fd, qint64 offset, const QByteArray &tail)
     return true;
 }
 
-// The new file gets the old one's permissions, or what a new file would get.
-mode_t ModeFor(const QByteArray &target)
+// The new file gets the old one's permissions, or what a new file of its kind gets.
+mode_t ModeFor(const QByteArray &target, NewFile access)
 {
     struct stat old {};
     if (::stat(target.constData(), &old) == 0)
         return old.st_mode & 07777;
+    if (access == NewFile::Private)
+        return 0600;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+// Each piece goes to the disk once this much is waiting.
+constexpr qsizetype PieceBytes = 1 << 16;
 
 }  // namespace
 
@@ -81,22 +87,66 @@ bool SyncFolderOf(const QString &path)
     return synced;
 }
 
-bool WriteWholeFile(const QString &path, const QByteArray &bytes)
+WholeFileWriter::WholeFileWriter(const QString &path, NewFile access)
+    : path_(path), temporary_(QFile::encodeName(path) + ".XXXXXX")
 {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    failed_ = fd_ < 0 || ::fchmod(fd_, ModeFor(QFile::encodeName(path), access)) != 0;
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.constData());
+    }
+}
+
+bool WholeFileWriter::Flush()
+{
+    failed_ = failed_ || !WriteAll(fd_, pending_);
+    pending_.clear();
+    return !failed_;
+}
+
+bool WholeFileWriter::Append(const QByteArray &bytes)
+{
+    if (failed_)
         return false;
-    bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.constData(), target.constData()) != 0) {
-        ::unlink(temporary.constData());
+    pending_ += bytes;
+    return pending_.size() < PieceBytes || Flush();
+}
+
+bool WholeFileWriter::Commit()
+{
+    if (fd_ < 0)
+        return false;
+    bool written = !failed_ && Flush() && ::fsync(fd_) == 0;
+    written = ::close(std::exchange(fd_, -1)) == 0 && written;
+    if (!written || std::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) {
+        ::unlink(temporary_.constData());
+        failed_ = true;
         return false;
     }
     // The new content is in place and on the disk; syncing the folder makes the
     // rename itself outlast a power cut. Its failure changes nothing written.
-    SyncFolderOf(path);
+    SyncFolderOf(path_);
+    return true;
+}
+
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, NewFile access)
+{
+    WholeFileWriter writer(path, access);
+    return writer.Append(bytes) && writer.Commit();
+}
+
+bool CreateEmptyFile(const QString &path, bool newOnly)
+{
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (newOnly ? O_EXCL : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
     return true;
 }
 
@@ -106,7 +156,7 @@ bool AppendSyncingLater(const QString &path, qint64 offset, const QByteArray &by
     // A missing file is created, as every data file is when opened.
     const QByteArray name = QFile::encodeName(path);
     const bool existed = ::access(name.constData(), F_OK) == 0;
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     // What lies from `offset` on (a torn tail) is put back as it was if the

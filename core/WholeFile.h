@@ -8,9 +8,40 @@
 #include <functional>
 #include <sys/types.h>
 
-bool WriteWholeFile(const QString &path, const QByteArray &bytes);
+// Who may read a file the program makes: its own files (records, settings,
+// journals) are the user's alone; a file the user asks to have written
+// elsewhere (an export) gets what the user's umask gives.
+enum class NewFile { Private, AsUmask };
 
-// Writes bytes at `offset` of a file (created when missing) and returns true
+// A file that is there keeps its permissions; a new one is made as `access` says.
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, NewFile access = NewFile::Private);
+
+// The same, for content made a piece at a time, so no more than a piece is
+// ever held: Append() the pieces, then Commit(). Without a Commit() that
+// succeeded, the temporary file goes and the old file stays as it was.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString &path, NewFile access = NewFile::Private);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter &) = delete;
+    WholeFileWriter &operator=(const WholeFileWriter &) = delete;
+    bool Append(const QByteArray &bytes);
+    bool Commit();
+
+private:
+    bool Flush();
+    QString path_;
+    QByteArray temporary_;
+    QByteArray pending_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+// Creates an empty file of the program's own (0600) when none is there; with
+// `newOnly` an existing one is a failure. An existing file is never emptied.
+bool CreateEmptyFile(const QString &path, bool newOnly = false);
+
+// Writes bytes at `offset` of a file (created when missing, 0600) and returns true
 // once every byte is in the file; their sync to the disk is handed to the
 // background syncer (core/BackgroundSync), which runs `onSyncFailure` on the
 // window thread if it fails. On a failed write the file is put back as it was:

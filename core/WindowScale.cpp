@@ -1,7 +1,9 @@
 #include "core/WindowScale.h"
 
 #include "core/Layout.h"
+#include "core/PrivateFolder.h"
 #include "core/Settings.h"
+#include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,10 +59,9 @@ std::optional<double> ReadRememberedFit()
 void RememberFit(double fit)
 {
     // A fit that cannot be kept costs the next start a second start, nothing more.
-    QDir().mkpath(QFileInfo(RememberedFitPath()).path());
-    QFile file(RememberedFitPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QByteArray::number(fit) + '\n');
+    const QString path = RememberedFitPath();
+    if (QDir::isAbsolutePath(path) && MakePrivateFolders(QFileInfo(path).path()))
+        WriteWholeFile(path, QByteArray::number(fit) + '\n');
 }
 
 void StartAgainAt(double factor, char **arguments)

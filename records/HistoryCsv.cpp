@@ -39,24 +39,43 @@ QString CsvField(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history)
+QByteArray HistoryCsvStart()
 {
     QString text;
-    text.reserve(64 * (history.size() + 1));
     AppendRow(text, Header);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray HistoryCsvRow(const QString &child, const HistoryRecord &r)
+{
+    QString text;
+    AppendRow(text, {child, IsoStamp(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
+                     QString::number(r.ProblemCount), QString::number(r.Answered), QString::number(r.Correct),
+                     QString::number(RecordScore(r)), QString::number(r.Seconds),
+                     r.Passed ? QStringLiteral("○") : QStringLiteral("×")});
+    return text.toUtf8();
+}
+
+QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history)
+{
+    QByteArray bytes = HistoryCsvStart();
     const QString child = TrimSpaces(name);
     for (const HistoryRecord &r : history)
-        AppendRow(text, {child, IsoStamp(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
-                         QString::number(r.ProblemCount), QString::number(r.Answered), QString::number(r.Correct),
-                         QString::number(RecordScore(r)), QString::number(r.Seconds),
-                         r.Passed ? QStringLiteral("○") : QStringLiteral("×")});
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        bytes += HistoryCsvRow(child, r);
+    return bytes;
 }
 
 CsvExport ExportHistoryCsv(int playerIndex, const QString &name, const QString &path)
 {
-    QList<HistoryRecord> history;
-    if (ReadHistoryForView(playerIndex, &history) == FileRead::Unreadable)
-        return CsvExport::HistoryUnreadable;
-    return WriteWholeFile(path, HistoryCsv(name, history)) ? CsvExport::Written : CsvExport::NotWritten;
+    // Row by row into the temporary file: a history of any length takes no
+    // more memory than a piece of it.
+    WholeFileWriter csv(path, NewFile::AsUmask);
+    bool written = csv.Append(HistoryCsvStart());
+    const QString child = TrimSpaces(name);
+    const FileRead read = ForEachHistoryRecord(playerIndex, [&](const HistoryRecord &r) {
+        written = written && csv.Append(HistoryCsvRow(child, r));
+    });
+    if (read == FileRead::Unreadable)
+        return CsvExport::HistoryUnreadable;  // the writer drops its temporary file
+    return written && csv.Commit() ? CsvExport::Written : CsvExport::NotWritten;
 }

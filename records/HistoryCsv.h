@@ -13,9 +13,13 @@
 // The field as CSV holds it: quoted, inner quotes doubled, when it must be.
 QString CsvField(const QString &text);
 QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history);
+// The same a row at a time: the byte-order mark and the header, then each set's row.
+QByteArray HistoryCsvStart();
+QByteArray HistoryCsvRow(const QString &trimmedName, const HistoryRecord &record);
 
 enum class CsvExport { Written, HistoryUnreadable, NotWritten };
 // Reads the history of the player at `playerIndex` (writing nothing there) and
 // writes its CSV to `path` whole, through a temporary file, so a failed write
-// leaves whatever the file held before.
+// leaves whatever the file held before; a piece at a time, so the memory it
+// takes does not grow with the history.
 CsvExport ExportHistoryCsv(int playerIndex, const QString &name, const QString &path);

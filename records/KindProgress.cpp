@@ -6,47 +6,57 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+
+void ProgressCount::Add(const HistoryRecord &r)
+{
+    if (!IsValidHistory(r)) {
+        ++progress_.damaged;
+        return;
+    }
+    CountRecord(tallies_, r);  // the island position by the one rule that moves it
+    const int score = RecordScore(r);
+    KindProgress &kind = progress_.kinds[std::size_t(r.Kind - 1)];
+    kind.best = kind.sets == 0 ? score : std::max(kind.best, score);
+    kind.last = score;
+    ++kind.sets;
+    if (r.Mode == StudyMode::Test && r.Passed)
+        ++kind.testsPassed;
+    seconds_[std::size_t(r.Kind - 1)] += std::max<qint16>(0, r.Seconds);
+
+    QDate date;
+    int secondsOfDay = 0;
+    if (ReadStamp(r.Stamp, &date, &secondsOfDay)) {
+        kind.lastDate = date;
+        const ScorePoint point{date.toJulianDay() * 86400 + secondsOfDay, score};
+        (r.Mode == StudyMode::Test ? progress_.tests : progress_.practice).append(point);
+    } else {
+        kind.lastDate = QDate();
+        ++progress_.undated;
+    }
+}
+
+Progress ProgressCount::Finish()
+{
+    for (int k = 1; k <= KindCount; ++k) {
+        KindProgress &kind = progress_.kinds[std::size_t(k - 1)];
+        kind.kind = k;
+        if (kind.sets > 0)
+            kind.averageSeconds = int((seconds_[std::size_t(k - 1)] + kind.sets / 2) / kind.sets);
+    }
+    progress_.position = tallies_.Position;
+    progress_.laps = tallies_.Laps;
+    progress_.tests.squeeze();
+    progress_.practice.squeeze();
+    return std::move(progress_);
+}
 
 Progress SummariseHistory(const QList<HistoryRecord> &history)
 {
-    Progress progress;
-    std::array<qint64, KindCount> seconds{};
-    PlayerRecord tallies;
-    for (const HistoryRecord &r : history) {
-        if (!IsValidHistory(r)) {
-            ++progress.damaged;
-            continue;
-        }
-        CountRecord(tallies, r);  // the island position by the one rule that moves it
-        const int score = RecordScore(r);
-        KindProgress &kind = progress.kinds[std::size_t(r.Kind - 1)];
-        kind.best = kind.sets == 0 ? score : std::max(kind.best, score);
-        kind.last = score;
-        ++kind.sets;
-        if (r.Mode == StudyMode::Test && r.Passed)
-            ++kind.testsPassed;
-        seconds[std::size_t(r.Kind - 1)] += std::max<qint16>(0, r.Seconds);
-
-        QDate date;
-        int secondsOfDay = 0;
-        if (ReadStamp(r.Stamp, &date, &secondsOfDay)) {
-            kind.lastDate = date;
-            const ScorePoint point{date.toJulianDay() * 86400 + secondsOfDay, score};
-            (r.Mode == StudyMode::Test ? progress.tests : progress.practice).append(point);
-        } else {
-            kind.lastDate = QDate();
-            ++progress.undated;
-        }
-    }
-    for (int k = 1; k <= KindCount; ++k) {
-        KindProgress &kind = progress.kinds[std::size_t(k - 1)];
-        kind.kind = k;
-        if (kind.sets > 0)
-            kind.averageSeconds = int((seconds[std::size_t(k - 1)] + kind.sets / 2) / kind.sets);
-    }
-    progress.position = tallies.Position;
-    progress.laps = tallies.Laps;
-    return progress;
+    ProgressCount count;
+    for (const HistoryRecord &r : history)
+        count.Add(r);
+    return count.Finish();
 }
 
 QList<KindProgress> WeakestFirst(const Progress &progress)

@@ -39,6 +39,19 @@ struct Progress {
 
 Progress SummariseHistory(const QList<HistoryRecord> &history);
 
+// The same one set at a time, so a history is summarised as it is read and
+// never held whole.
+class ProgressCount {
+public:
+    void Add(const HistoryRecord &record);
+    Progress Finish();
+
+private:
+    Progress progress_;
+    std::array<qint64, KindCount> seconds_{};
+    PlayerRecord tallies_;
+};
+
 // The kinds, weakest first: first the kinds tried but never passed as a test,
 // then those passed; within each, the lower last score first, then the lower
 // best score, then the kind's number. Kinds never tried come last, in their order.

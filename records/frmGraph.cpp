@@ -141,9 +141,11 @@ void frmGraph::Load()
     const QString name = TrimSpaces(App().CurrentName);
     SetCaption(lblName, name + QStringLiteral(" の グラフ"));
 
-    QList<HistoryRecord> history;
-    const bool read = ReadHistoryForView(App().CurrentPlayer, &history) != FileRead::Unreadable;
-    const Progress progress = SummariseHistory(history);
+    // Summarised as it is read: the view holds its points, never the history.
+    ProgressCount count;
+    const bool read = ForEachHistoryRecord(App().CurrentPlayer, [&count](const HistoryRecord &r) { count.Add(r); })
+                      != FileRead::Unreadable;
+    const Progress progress = count.Finish();
     SetCaption(lblPlace, PlaceWords(progress.position, progress.laps));
     BuildChart(progress);
     FillTable(progress);
@@ -255,7 +257,7 @@ void frmGraph::cmdSavePng_Click()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    const bool saved = chartView->grab().save(&buffer, "PNG") && WriteWholeFile(path, png);
+    const bool saved = chartView->grab().save(&buffer, "PNG") && WriteWholeFile(path, png, NewFile::AsUmask);
     ShowMessage(this, saved ? QStringLiteral("グラフを がぞうに ほぞんしました。\n%1").arg(path)
                             : QStringLiteral("グラフの がぞう（%1）を ほぞんできませんでした。べつの ばしょか なまえを "
                                              "えらんで、もういちど ためしてください。せいせきの きろくは そのまま のこっています。")

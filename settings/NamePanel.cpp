@@ -3,6 +3,7 @@
 
 #include "core/AppState.h"
 #include "core/Layout.h"
+#include "core/PlayersFile.h"
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/TextCodec.h"
@@ -33,6 +34,10 @@ QString FailureText(NameResult result)
     if (result == NameResult::HistoryFailed)
         return QStringLiteral("記録ファイル（Kiroku1*.dat）を作成・削除・変更できませんでした。"
                               "名前の登録は変更されていません。");
+    if (result == NameResult::PlayersChanged)
+        return QStringLiteral("名前のファイル（Player1.dat）が、もれぽ１を起動したあとで、ほかで書き換えられています。"
+                              "名前がなくならないよう、名前の登録は変更していません。"
+                              "もれぽ１を終わらせて、起動し直してください。");
     return QStringLiteral("名前のファイル（Player1.dat）に書き込めませんでした。名前の登録は変更されていません。");
 }
 
@@ -105,6 +110,10 @@ void frmSettei::cmdApplyName_Click()
         ShowMessage(this, QStringLiteral("処理を選択してください。"));
         return;
     }
+    if (App().RecordsFolderMissing) {
+        ShowMessage(this, QStringLiteral("記録のフォルダーを作れなかったため、名前の登録・変更・削除はできません。"));
+        return;
+    }
     // Written now, the names would replace a players file that is there but
     // could not be read: every child's name in it would be lost.
     if (App().PlayersUnreadable) {
@@ -118,6 +127,10 @@ void frmSettei::cmdApplyName_Click()
         AmendName(typed);
     else
         DeleteName(typed);
+    // A cut players file kept as a copy by this change.
+    const QString kept = TakePlayersFileNotice();
+    if (!kept.isEmpty())
+        ShowMessage(this, kept);
 }
 
 bool frmSettei::NameFits(const QString &typed)

@@ -8,6 +8,7 @@ enum class NameResult {
     Done,
     HistoryFailed,  // a history file could not be created, moved or deleted
     PlayersFailed,  // the players file could not be written
+    PlayersChanged, // the players file changed on the disk since it was read: nothing changed
 };
 
 // Trimmed of half-width spaces and padded with them to 12 bytes in code page 932.

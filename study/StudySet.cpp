@@ -167,8 +167,8 @@ bool StudySet::store(bool passed)
     h.Passed = passed;
     // The disk's wait comes after the next screen; should it fail, the guardian
     // is told then, over whatever screen is up.
-    const QString notStored = notStoredText();
-    const bool ok = AppendHistory(App().CurrentPlayer, h, [notStored] { ShowMessage(Form::Running(), notStored); });
+    const QString notSynced = notSyncedText();
+    const bool ok = AppendHistory(App().CurrentPlayer, h, [notSynced] { ShowMessage(Form::Running(), notSynced); });
     emit stored(passed, ok);
     return ok;
 }
@@ -180,6 +180,18 @@ QString StudySet::notStoredText() const
     return QStringLiteral("%1さんの%2（%3）のけっかを、記録ファイル（Kiroku1%4.dat）に保存できませんでした。"
                           "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
                           "確かめてください。")
+        .arg(name, isTest() ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"), KindTitle(kind_).trimmed())
+        .arg(app.CurrentPlayer - 1);
+}
+
+QString StudySet::notSyncedText() const
+{
+    const AppState &app = App();
+    const QString name = TrimSpaces(app.Players[app.CurrentPlayer].Name);
+    return QStringLiteral("%1さんの%2（%3）のけっかは、記録ファイル（Kiroku1%4.dat）に書きましたが、"
+                          "ディスクに書き終わったことを確かめられませんでした。このまま電源が切れると、"
+                          "このけっかは消えることがあります。ディスクの空きと、ディスクがつながっているかを"
+                          "確かめてから、もれぽ１を終わらせてください。")
         .arg(name, isTest() ? QStringLiteral("しけん") : QStringLiteral("れんしゅう"), KindTitle(kind_).trimmed())
         .arg(app.CurrentPlayer - 1);
 }

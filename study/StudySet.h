@@ -96,6 +96,9 @@ public:
     SchoolSet schoolSet(bool passed, int pupil) const;
     // What the guardian reads when store() returned false.
     QString notStoredText() const;
+    // The set's record went into the file, but its sync to the disk failed: it
+    // is counted and read back at the next start unless the power goes first.
+    QString notSyncedText() const;
 
 signals:
     void problemDrawn(int n);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QtTest>
 #include <array>
 
@@ -122,6 +123,11 @@ private slots:
                                QStringLiteral("a.csv")}
                 << 2 << QString()
                 << QStringLiteral("morepo1: player number '%1' is not 1 to 5 (morepo1 --help)\n").arg(QLatin1String(number));
+        QTest::newRow("--worksheet: too many sheets in all")
+            << QStringList{QStringLiteral("--worksheet"), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11"), QStringLiteral("--sheets"),
+                           QStringLiteral("50"), QStringLiteral("--out"), QStringLiteral("a.pdf")}
+            << 2 << QString()
+            << QStringLiteral("morepo1: 11 kinds x 50 sheets make 550 sheets; one PDF holds at most 500 (morepo1 --help)\n");
         QTest::newRow("--export-csv with no players")
             << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1"), QStringLiteral("--out"), QStringLiteral("a.csv")}
             << 1 << QString() << QStringLiteral("morepo1: there is no player 1 (0 registered in ~/.local/share/morepo1)\n");
@@ -222,6 +228,63 @@ private slots:
         bool ok = false;
         QCOMPARE(ReadCsv(QString::fromUtf8(bytes.mid(3)), &ok), rows);
         QVERIFY(ok);
+    }
+
+    // No command writes over a record, nor puts a plain file in place of a
+    // folder, a device, a pipe or a link: refused before anything is read.
+    void refusesAnOutOverTheRecordsOrNoPlainFile_data()
+    {
+        QTest::addColumn<QString>("command");  // export or worksheet
+        QTest::addColumn<QString>("target");   // ~ the records folder, @ the output folder
+        QTest::addColumn<QString>("why");
+        const QString inRecords = QStringLiteral("is in the records folder ~, which holds the children's records; give a file elsewhere");
+        const QString notPlain = QStringLiteral("is not a regular file; give a new name or a file to replace");
+        for (const QString &command : {QStringLiteral("export"), QStringLiteral("worksheet")}) {
+            const QByteArray c = command.toLatin1();
+            QTest::addRow("%s: a history", c.constData()) << command << QStringLiteral("~/Kiroku10.dat") << inRecords;
+            QTest::addRow("%s: a new name among the records", c.constData()) << command << QStringLiteral("~/new.csv") << inRecords;
+            QTest::addRow("%s: the records folder", c.constData()) << command << QStringLiteral("~") << inRecords;
+            QTest::addRow("%s: the records folder by another path", c.constData())
+                << command << QStringLiteral("@/../home/.local/share/morepo1/Player1.dat") << inRecords;
+            QTest::addRow("%s: a pipe", c.constData()) << command << QStringLiteral("@/pipe") << notPlain;
+            QTest::addRow("%s: a link to a history", c.constData()) << command << QStringLiteral("@/link") << notPlain;
+            QTest::addRow("%s: a folder", c.constData()) << command << QStringLiteral("@/folder") << notPlain;
+        }
+    }
+    void refusesAnOutOverTheRecordsOrNoPlainFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, target);
+        QFETCH(QString, why);
+        QTemporaryDir top;
+        const QString home = top.filePath(QStringLiteral("home"));
+        const QString output = top.filePath(QStringLiteral("output"));
+        const QString records = home + QStringLiteral("/.local/share/morepo1");
+        QVERIFY(QDir().mkpath(records) && QDir().mkpath(output + QStringLiteral("/folder")));
+        std::array<PlayerRecord, 6> players{};
+        players[1].Name = QStringLiteral("ゆうと");
+        QFile file(records + QStringLiteral("/Player1.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(EncodePlayerTable(players, 1)) == 28);
+        file.close();
+        file.setFileName(records + QStringLiteral("/Kiroku10.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeHistory({StudyMode::Test, 1, QStringLiteral("20260601 093015 "), 10, 10, 7, 95, true}));
+        file.close();
+        QVERIFY(::mkfifo(QFile::encodeName(output + QStringLiteral("/pipe")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(records + QStringLiteral("/Kiroku10.dat"), output + QStringLiteral("/link")));
+        const auto before = FolderBytes(home);
+        const QString out = QString(target).replace(QLatin1Char('~'), records).replace(QLatin1Char('@'), output);
+        const QStringList arguments = command == QLatin1String("export")
+                                          ? QStringList{QStringLiteral("--export-csv"), QStringLiteral("1"), QStringLiteral("--out"), out}
+                                          : QStringList{QStringLiteral("--worksheet"), QStringLiteral("1"), QStringLiteral("--out"), out};
+        const Run run = Start(installed_, arguments, home);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QStringLiteral("morepo1: --out %1 %2; nothing written\n").arg(out, QString(why).replace(QLatin1Char('~'), records)));
+        QCOMPARE(FolderBytes(home), before);
+        QVERIFY(!QFileInfo(output + QStringLiteral("/pipe")).isFile());
+        QVERIFY(QFileInfo(output + QStringLiteral("/link")).isSymLink());
+        QVERIFY(QFileInfo(output + QStringLiteral("/folder")).isDir());
+        QCOMPARE(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 3);
     }
 };
 

@@ -227,7 +227,9 @@ private slots:
         QVERIFY(App().ProgramEnding);
         QTest::qWait(20);  // a queued call left over finds nothing more to tell
         SetSyncStepForTests(nullptr);
-        QCOMPARE(ShownTexts(env), bySignal ? QStringList{} : QStringList{CurrentSet().notStoredText()});
+        // The record is in the file and counted: the words say it may not have reached the disk.
+        QCOMPARE(ShownTexts(env), bySignal ? QStringList{} : QStringList{CurrentSet().notSyncedText()});
+        QVERIFY(!CurrentSet().notSyncedText().contains(QStringLiteral("保存できませんでした")));
         QCOMPARE(ReadHistory(1).size(), 1);
     }
 

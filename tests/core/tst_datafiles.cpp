@@ -5,6 +5,7 @@
 #include "core/DataFiles.h"
 #include "core/DataLoad.h"
 #include "core/Module1.h"
+#include "core/PlayersFile.h"
 #include "core/Tallies.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
@@ -616,6 +617,80 @@ private slots:
         App().PlayersUnreadable = true;
         QVERIFY(!SavePlayers());
         QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), original);
+    }
+
+    // A players file cut short (an interrupted back-up copy): told once at
+    // start, read as far as whole records go, and never written back by the end.
+    void aCutPlayersFileIsToldAndLeftAsItIs_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {1, 27, 29, 55})
+            QTest::addRow("%d bytes", size) << size;
+    }
+    void aCutPlayersFileIsToldAndLeftAsItIs()
+    {
+        QFETCH(int, size);
+        CoreEnvironment env;
+        const QByteArray cut = (PlayerBytes(QStringLiteral("たろう"), {0, 0, 0}, {0, 0, 0, 0})
+                                + PlayerBytes(QStringLiteral("はな"), {0, 0, 0}, {0, 0, 0, 0}))
+                                   .left(size);
+        env.writeFile(QStringLiteral("Player1.dat"), cut);
+        env.writeFile(QStringLiteral("Kiroku11.dat"), History(1, 1, -1).repeated(7));
+        LoadData();
+        QCOMPARE(int(App().PlayerCount), size / PlayerRecordLength);
+        QCOMPARE(App().StartNotes.size(), 1);
+        QVERIFY2(App().StartNotes[0].startsWith(QStringLiteral("名前のファイル（Player1.dat）が、途中で切れています。")),
+                 qPrintable(App().StartNotes[0]));
+        QVERIFY(!SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), cut);
+        QCOMPARE(env.readFile(QStringLiteral("Kiroku11.dat")), History(1, 1, -1).repeated(7));
+    }
+
+    // Another writer (a second copy, a restored back-up) changed the players
+    // file after the start read it: the end keeps that file and puts this
+    // copy's names beside it, and says so.
+    void theEndKeepsAPlayersFileChangedOnTheDisk()
+    {
+        CoreEnvironment env;
+        const QByteArray one = PlayerBytes(QStringLiteral("たろう"), {0, 0, 0}, {0, 0, 0, 0});
+        const QByteArray two = one + PlayerBytes(QStringLiteral("はな"), {0, 0, 0}, {0, 0, 0, 0});
+        env.writeFile(QStringLiteral("Player1.dat"), one);
+        LoadData();
+        env.writeFile(QStringLiteral("Player1.dat"), two);
+        QVERIFY(SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), two);
+        QCOMPARE(env.readFile(QStringLiteral("Player1-copy1.dat")), one);
+        const QString told = TakePlayersFileNotice();
+        QVERIFY2(told.contains(QStringLiteral("Player1-copy1.dat")) && told.contains(env.programDir()), qPrintable(told));
+        QCOMPARE(TakePlayersFileNotice(), QString());  // told once
+        // A change of names would write over the other's: refused, nothing touched.
+        QCOMPARE(SavePlayerTable(App().Players, App().PlayerCount), PlayersSave::ChangedOnDisk);
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), two);
+        // The file as this copy last wrote it is written over as ever.
+        env.writeFile(QStringLiteral("Player1.dat"), one);
+        QVERIFY(SavePlayers());
+        QCOMPARE(env.readFile(QStringLiteral("Player1.dat")), one);
+        QCOMPARE(TakePlayersFileNotice(), QString());
+    }
+
+    // The history read a piece at a time: the same records as read whole,
+    // across the pieces' edges, without its torn tail.
+    void aLongHistoryIsReadInPieces()
+    {
+        CoreEnvironment env;
+        QByteArray bytes;
+        for (int i = 0; i < 5000; ++i)
+            bytes += History(1 + i % 2, 1 + i % 25, i % 3 ? 0 : -1, i % 11);
+        bytes += QByteArray(7, '\x01');
+        env.writeFile(QStringLiteral("Kiroku12.dat"), bytes);
+        QList<HistoryRecord> pieces;
+        QCOMPARE(ForEachHistoryRecord(3, [&](const HistoryRecord &r) { pieces.append(r); }), FileRead::Read);
+        QCOMPARE(pieces.size(), 5000);
+        const QList<HistoryRecord> whole = DecodeHistories(bytes);
+        for (int i = 0; i < 5000; ++i)
+            QVERIFY2(EncodeHistory(pieces[i]) == EncodeHistory(whole[i]), qPrintable(QString::number(i)));
+        QCOMPARE(ForEachHistoryRecord(4, [](const HistoryRecord &) {}), FileRead::Missing);
+        QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("Kiroku13.dat"))));  // nothing created
     }
 };
 

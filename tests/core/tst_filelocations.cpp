@@ -5,7 +5,10 @@
 #include "core/DataFiles.h"
 #include "core/FileLocations.h"
 #include "core/HelpWindow.h"
+#include "core/PlayersFile.h"
+#include "core/RecordsLock.h"
 #include "core/Services.h"
+#include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/Waits.h"
 #include "tests/common/CoreEnvironment.h"
@@ -16,6 +19,11 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,19 +53,28 @@ QByteArray Read(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-// Every file under a folder with its contents, to see that nothing changed there.
+// Every file under a folder with its contents, to see that nothing changed
+// there (the records' lock, empty and made at every start, aside).
 QMap<QString, QByteArray> Snapshot(const QString &dir)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == RecordsLockName())
+            continue;
         files.insert(path, it.fileInfo().isDir() ? QByteArray("(folder)") : Read(path));
     }
     return files;
 }
 
 // An installed program: <prefix>/bin and <prefix>/share/morepo1 with the shipped files.
+int ModeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
 struct Installed {
     QTemporaryDir prefix;
     QTemporaryDir home;
@@ -236,6 +253,101 @@ private slots:
         QCOMPARE(App().KindOrder[1].Kind, qint16(25));
         QVERIFY(QFileInfo::exists(env.path(QStringLiteral("Player1.dat"))));
         QVERIFY(QDir(data.path()).isEmpty());
+    }
+
+    // What the program makes for the user's records and settings only that
+    // user can read; what the user made stays as the user made it.
+    void theRecordsAndSettingsFoldersArePrivate()
+    {
+        CoreEnvironment env;
+        Installed installed;
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", (config.path() + QStringLiteral("/made/here")).toLocal8Bit());
+        QVERIFY(RunStartup(installed.bin()));
+        HistoryRecord set;
+        set.Mode = StudyMode::Practice;
+        set.Kind = 1;
+        QVERIFY(AppendHistory(1, set));
+        App().PlayerCount = 1;
+        QVERIFY(SavePlayers());
+        QVERIFY(WriteSettings({{QStringLiteral("LimitTime"), QStringLiteral("20")}}));
+        const QString home = installed.home.path();
+        for (const QString &folder : {home + QStringLiteral("/.local"), home + QStringLiteral("/.local/share"), installed.records(),
+                                      config.path() + QStringLiteral("/made"), config.path() + QStringLiteral("/made/here/morepo1")})
+            QCOMPARE(ModeOf(folder), 0700);
+        for (const QString &name : {QStringLiteral("Order1.dat"), QStringLiteral("Player1.dat"), QStringLiteral("Kiroku10.dat"), RecordsLockName()})
+            QCOMPARE(ModeOf(installed.records() + QLatin1Char('/') + name), 0600);
+        QCOMPARE(ModeOf(SettingsFilePath()), 0600);
+
+        // A records folder the user made open stays open.
+        QVERIFY(::chmod(QFile::encodeName(installed.records()).constData(), 0755) == 0);
+        QVERIFY(RunStartup(installed.bin()));
+        QCOMPARE(ModeOf(installed.records()), 0755);
+    }
+
+    // A records folder that cannot be made: one message that names it and
+    // says why; the shipped files still serve and nothing is written anywhere.
+    void aRecordsFolderThatCannotBeMadeIsOneMessage()
+    {
+        CoreEnvironment env;
+        Installed installed;
+        Write(installed.home.path() + QStringLiteral("/data"), "a file where the folder would be");
+        qputenv("XDG_DATA_HOME", (installed.home.path() + QStringLiteral("/data")).toLocal8Bit());
+        const auto before = Snapshot(installed.prefix.path());
+        const auto home = Snapshot(installed.home.path());
+        QVERIFY(RunStartup(installed.bin()));
+        QVERIFY(!App().MissingFiles.join(QString()).contains(QStringLiteral("Order1.dat")));  // not the shipped file's fault
+        QCOMPARE(App().StartNotes,
+                 QStringList{QStringLiteral("記録のフォルダー（%1/data/morepo1）を作れませんでした"
+                                            "（同じ名前のファイルがあって、フォルダーを作れません）。"
+                                            "名前と記録は読み書きできません。フォルダーを作れるようにしてから、"
+                                            "もれぽ１を起動し直してください。")
+                                 .arg(installed.home.path())});
+        QCOMPARE(App().KindOrder[1].Kind, qint16(25));  // the shipped order
+        QCOMPARE(App().PlayerCount, qint16(0));
+        QVERIFY(!SaveKindOrder());
+        QVERIFY(!AppendHistory(1, HistoryRecord{}));
+        QVERIFY(!SavePlayers());
+        QCOMPARE(Snapshot(installed.prefix.path()), before);
+        QCOMPARE(Snapshot(installed.home.path()), home);
+    }
+
+    // Without HOME the home is the account's, never "//".
+    void withoutHomeTheAccountsHomeIsUsed()
+    {
+        Installed installed;
+        qunsetenv("HOME");
+        const passwd *entry = ::getpwuid(::getuid());
+        QVERIFY(entry && entry->pw_dir);
+        const QString expected = QDir(QFile::decodeName(entry->pw_dir)).filePath(QStringLiteral(".local/share/morepo1"));
+        QCOMPARE(FoldersFor(installed.bin()).records, expected);
+        QVERIFY(!expected.startsWith(QStringLiteral("//")));
+    }
+
+    // Another running copy holds the records (its socket out of reach): this
+    // start tells the guardian and ends before it reads or writes anything.
+    void aSecondCopyMeetsTheRecordsLock()
+    {
+        CoreEnvironment env;
+        Installed installed;
+        Write(installed.records() + QStringLiteral("/Player1.dat"), QByteArray(PlayerRecordLength, ' '));
+        const int other = ::open(QFile::encodeName(installed.records() + QLatin1Char('/') + RecordsLockName()).constData(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0);
+        const auto before = Snapshot(installed.home.path());
+        QVERIFY(!RunStartup(installed.bin()));
+        QCOMPARE(env.messages->calls.size(), 1);
+        QCOMPARE(env.messages->calls[0].text,
+                 QStringLiteral("もれぽ１は、ほかでも動いていて、同じ記録（%1）を使っています。"
+                                "記録がこわれないよう、こちらは何もせずに終わります。"
+                                "動いているほうのもれぽ１を使ってください。")
+                     .arg(installed.records()));
+        QCOMPARE(App().PlayerCount, qint16(0));
+        QVERIFY(!SavePlayers());
+        QCOMPARE(Snapshot(installed.home.path()), before);
+        ::close(other);  // the other copy ends: the next start runs
+        QVERIFY(RunStartup(installed.bin()));
+        QCOMPARE(App().PlayerCount, qint16(1));
     }
 };
 

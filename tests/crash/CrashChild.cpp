@@ -3,6 +3,7 @@
 
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/PlayersFile.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/TextCodec.h"

@@ -6,6 +6,7 @@
 // (the children: morepo-crashtest run <dir> <seed> <id> <fd>, start <dir>)
 #include "tests/crash/CrashChild.h"
 #include "tests/crash/CrashModel.h"
+#include "core/RecordsLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,7 +100,7 @@ private:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config()));
         const QStringList installed = QDir(Prog()).entryList(QDir::Files);
         shipped_ = QSet<QString>(installed.begin(), installed.end());
-        shipped_ << QStringLiteral("Player1.dat");
+        shipped_ << QStringLiteral("Player1.dat") << RecordsLockName();  // the lock stays, unheld
         for (int n = 0; n < 5; ++n)
             shipped_ << QStringLiteral("Kiroku1%1.dat").arg(n);
 
@@ -343,16 +344,34 @@ int main(int argc, char *argv[])
     if (args.value(0) == QLatin1String("start") && args.size() == 2)
         return RunStartChild(args[1]);
 
+    const char *usage =
+        "usage: morepo-crashtest [--kills N] [--seed S] [--leftovers report|fail] [--keep DIR]\n"
+        "  --kills N      kill the writing child N times (50)\n"
+        "  --seed S       the seed of the kills and the child's steps (1)\n"
+        "  --leftovers    fail on files a start leaves behind, or only report them (fail)\n"
+        "  --keep DIR     copy the folders of failures into DIR\n";
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     Options options;
-    for (int i = 0; i + 1 < args.size(); i += 2) {
+    for (int i = 0; i < args.size(); i += 2) {
+        const QString value = args.value(i + 1);
+        bool ok = i + 1 < args.size();
         if (args[i] == QLatin1String("--kills"))
-            options.kills = args[i + 1].toInt();
+            options.kills = value.toInt(&ok);
         else if (args[i] == QLatin1String("--seed"))
-            options.seed = args[i + 1].toUInt();
+            options.seed = value.toUInt(&ok);
         else if (args[i] == QLatin1String("--leftovers"))
-            options.leftoversFail = args[i + 1] == QLatin1String("fail");
+            options.leftoversFail = value == QLatin1String("fail");
         else if (args[i] == QLatin1String("--keep"))
-            options.keep = args[i + 1];
+            options.keep = value;
+        else
+            ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "morepo-crashtest: bad option '%s'\n%s", qPrintable(args[i]), usage);
+            return 2;
+        }
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     return Run(options).Go();

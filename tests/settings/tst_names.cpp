@@ -3,6 +3,8 @@
 // once and move the history files with their players.
 #include "core/AppState.h"
 #include "core/DataFiles.h"
+#include "core/DataLoad.h"
+#include "core/PlayersFile.h"
 #include "settings/frmSettei.h"
 #include "tests/common/FullDisk.h"
 #include "tests/common/TestEnvironment.h"
@@ -440,6 +442,56 @@ private slots:
         const auto labels = QAccessible::queryAccessibleInterface(screen->cboPassMark)->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0].first->text(QAccessible::Name), QStringLiteral("合格点"));
+    }
+
+    // Two names cut to 55 bytes: the first change of names keeps the cut file
+    // and the cut name's history as copies, and the name added next starts
+    // from a history of its own.
+    void aCutPlayersFileHandsNoHistoryToTheNextName()
+    {
+        setPlayers(2);
+        const QByteArray cut = env->readFile(QStringLiteral("Player1.dat")).left(55);
+        env->writeFile(QStringLiteral("Player1.dat"), cut);
+        App() = AppState{};
+        App().AppPath = env->programDir();
+        LoadData();
+        QCOMPARE(App().PlayerCount, qint16(1));
+        App().StartNotes.clear();
+        open();
+        apply(screen->optInsert, QStringLiteral("そら"));
+        QCOMPARE(messages(), QStringList{QStringLiteral("こわれていた名前のファイルと、読めなかった名前の記録は、"
+                                                        "Player1-copy1.dat、Kiroku11-copy1.dat として、"
+                                                        "同じフォルダー（%1）に残してあります。")
+                                             .arg(env->programDir())});
+        QCOMPARE(App().PlayerCount, qint16(2));
+        QCOMPARE(env->readFile(QStringLiteral("Kiroku11.dat")), QByteArray());
+        QCOMPARE(App().Players[2].TestsTaken, qint16(0));
+        QCOMPARE(env->readFile(QStringLiteral("Kiroku11-copy1.dat")), HistoryOf(2));
+        QCOMPARE(env->readFile(QStringLiteral("Player1-copy1.dat")), cut);
+        QCOMPARE(env->readFile(QStringLiteral("Player1.dat")).size(), 2 * 28);
+        QCOMPARE(env->readFile(QStringLiteral("Kiroku10.dat")), HistoryOf(1));
+    }
+
+    // The players file changed on the disk since this copy read it: no change
+    // of names writes over it.
+    void namesAreNotChangedOverAnotherWritersFile()
+    {
+        setPlayers(2);
+        env->writeFile(QStringLiteral("Player1.dat"), env->readFile(QStringLiteral("Player1.dat")).left(28));
+        env->messages->answers.enqueue(true);
+        const Disk onDisk = disk();
+        open();
+        apply(screen->optInsert, QStringLiteral("そら"));
+        choose(1);
+        apply(screen->optDel, QStringLiteral("P2"));
+        choose(0);
+        apply(screen->optAmend, QStringLiteral("Q"));
+        const QString refused = QStringLiteral("名前のファイル（Player1.dat）が、もれぽ１を起動したあとで、ほかで書き換えられています。"
+                                               "名前がなくならないよう、名前の登録は変更していません。"
+                                               "もれぽ１を終わらせて、起動し直してください。");
+        QCOMPARE(messages(), (QStringList{refused, Question, refused, refused}));
+        QVERIFY(disk() == onDisk);
+        QCOMPARE(App().PlayerCount, qint16(2));
     }
 };
 

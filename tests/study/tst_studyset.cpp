@@ -125,6 +125,12 @@ private slots:
                  QStringLiteral("ゆきさんのしけん（%1）のけっかを、記録ファイル（Kiroku10.dat）に保存できませんでした。"
                                 "これまでの記録は消えていません。ディスクの空きと、フォルダーに書き込めるかを"
                                 "確かめてください。").arg(KindTitle(25).trimmed()));
+        // A sync that failed after the record went in: stored, but perhaps not on the disk.
+        QCOMPARE(set.notSyncedText(),
+                 QStringLiteral("ゆきさんのしけん（%1）のけっかは、記録ファイル（Kiroku10.dat）に書きましたが、"
+                                "ディスクに書き終わったことを確かめられませんでした。このまま電源が切れると、"
+                                "このけっかは消えることがあります。ディスクの空きと、ディスクがつながっているかを"
+                                "確かめてから、もれぽ１を終わらせてください。").arg(KindTitle(25).trimmed()));
     }
 
     void drawAndMarkTellTheScreens()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Run as root: makes two ordinary users, a child's and another's, and checks
 # that the other user cannot keep the child's program from starting, nor reach
-# its single-copy socket; the child's own second start still ends at once.
+# its single-copy socket; the child's own second start still ends at once; and,
+# with the socket's folder taken by the other user, a second start meets the
+# records' lock and writes nothing.
 # Usage: tools/checks/single_copy_other_user.sh [build-dir]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -70,3 +72,23 @@ kill -9 $first; wait $first 2>/dev/null || true
 started $first && echo "PASS: the next start runs after a killed copy" || { echo "FAIL: blocked by a stale socket"; exit 1; }
 second_start_ends env XDG_RUNTIME_DIR="$work/run" && echo "PASS: and it holds the single copy again"
 kill $first; wait $first 2>/dev/null || true
+
+# 4. The other user makes the child's temporary folder first, so neither start
+#    has a socket: the second meets the lock in the records folder, tells (a
+#    message box, left open here) and writes nothing; the first's names stay.
+rm -rf /tmp/morepo1-$child_uid
+setpriv --reuid=$other --regid=$other --clear-groups mkdir -m 777 /tmp/morepo1-$child_uid
+python3 -c "import struct,sys; sys.stdout.buffer.write(struct.pack('<4h',0,0,0,12)+'たろう'.encode('cp932').ljust(12,b' ')+struct.pack('<4h',0,0,0,0))" > "$work/prog/Player1.dat"
+chown $child "$work/prog/Player1.dat"
+"${as_child[@]}" "$work/prog/morepo1" >/dev/null 2>&1 & first=$!
+started $first || { echo "FAIL: the child's program did not start"; exit 1; }
+before=$(cd "$work/prog" && ls -l --time-style=+%s.%N && md5sum *.dat)
+"${as_child[@]}" "$work/prog/morepo1" >/dev/null 2>&1 & second=$!
+sleep 3
+kill $second 2>/dev/null; wait $second 2>/dev/null || true
+after=$(cd "$work/prog" && ls -l --time-style=+%s.%N && md5sum *.dat)
+[ "$before" = "$after" ] && echo "PASS: with the socket's folder taken, a second start wrote nothing" \
+  || { echo "FAIL: the second start changed the records"; diff <(echo "$before") <(echo "$after"); exit 1; }
+kill $first; wait $first 2>/dev/null || true
+python3 -c "import sys; b=open(sys.argv[1],'rb').read(); sys.exit(0 if 'たろう'.encode('cp932') in b else 1)" "$work/prog/Player1.dat" \
+  && echo "PASS: the first copy's names are kept" || { echo "FAIL: a name is gone"; exit 1; }
