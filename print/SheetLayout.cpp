@@ -1,8 +1,10 @@
 #include "print/SheetLayout.h"
 
 #include "core/Layout.h"
+#include "core/WordLines.h"
 #include "print/SheetProblem.h"
 #include "study/Kinds.h"
+#include "study/Phrases.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -94,10 +96,18 @@ QSizeF TextMeasure::size(const QString &text, qreal points, bool bold, qreal wra
     const qreal perMm = device_->logicalDpiX() / 25.4;
     const QFontMetricsF metrics(SheetFont(points, bold), const_cast<QPaintDevice *>(device_));
     if (wrapWidth > 0) {
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth * perMm, 1e7), Qt::TextWordWrap, text);
+        const QString shown = lines(text, points, bold, wrapWidth).join(QLatin1Char('\n'));
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth * perMm, 1e7), 0, shown);
         return QSizeF(wrapWidth, bounds.height() / perMm);
     }
     return QSizeF(metrics.horizontalAdvance(text) / perMm, metrics.height() / perMm);
+}
+
+QStringList TextMeasure::lines(const QString &text, qreal points, bool bold, qreal wrapWidth) const
+{
+    const qreal perMm = device_->logicalDpiX() / 25.4;
+    const QFontMetricsF metrics(SheetFont(points, bold), const_cast<QPaintDevice *>(device_));
+    return WordLines(text, PhraseBreaks(text), metrics, wrapWidth * perMm);
 }
 
 QFont SheetFont(qreal points, bool bold)

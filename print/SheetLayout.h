@@ -8,13 +8,14 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QPaintDevice;
 
 struct SheetItem {
     enum class Type {
-        Text,        // `text` in the sheet's face at `points`, wrapped within the rect
+        Text,        // `text` in the sheet's face at `points`, on TextMeasure::lines within the rect
         Picture,     // the compiled-in picture `text`, drawn as vectors
         WritingBox,  // an empty box to write an answer in
         NumberCell,  // a framed cell showing the number `text`
@@ -43,8 +44,10 @@ constexpr QSizeF PageSize(210, 297);  // A4, portrait
 class TextMeasure {
 public:
     explicit TextMeasure(const QPaintDevice *device) : device_(device) {}
-    // The size of the text on one line, or wrapped within `wrapWidth` when it is given.
+    // The size of the text on one line, or on its lines within `wrapWidth` when it is given.
     QSizeF size(const QString &text, qreal points, bool bold, qreal wrapWidth = 0) const;
+    // The lines a text takes within `wrapWidth`: broken between its phrases, never inside a word.
+    QStringList lines(const QString &text, qreal points, bool bold, qreal wrapWidth) const;
 
 private:
     const QPaintDevice *device_;

@@ -46,7 +46,7 @@ QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history)
     AppendRow(text, Header);
     const QString child = TrimSpaces(name);
     for (const HistoryRecord &r : history)
-        AppendRow(text, {child, IsoStamp(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
+        AppendRow(text, {child, StampText(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
                          QString::number(r.ProblemCount), QString::number(r.Answered), QString::number(r.Correct),
                          QString::number(RecordScore(r)), QString::number(r.Seconds),
                          r.Passed ? QStringLiteral("○") : QStringLiteral("×")});

@@ -156,12 +156,12 @@ private slots:
                                     QStringLiteral("秒数"), QStringLiteral("合格")};
         QTest::newRow("second child") << QStringLiteral("2") << QStringLiteral("b.csv") << 0 << QString()
                                       << QList<QStringList>{header,
-                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-01T09:30:15"),
+                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-01 09:30:15"),
                                                              QStringLiteral("しけん"), QStringLiteral("1"),
                                                              QStringLiteral("もののかず１"), QStringLiteral("10"),
                                                              QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("70"),
                                                              QStringLiteral("95"), QStringLiteral("○")},
-                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-02T18:05:00"),
+                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-02 18:05:00"),
                                                              QStringLiteral("れんしゅう"), QStringLiteral("2"),
                                                              QStringLiteral("かずをくらべる１(１～５)"), QStringLiteral("10"),
                                                              QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("50"),
