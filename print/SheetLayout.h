@@ -34,6 +34,7 @@ struct SheetItem {
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;  // a text wrapped within its rect's width
+    QStringList lines;  // a wrapped text's lines, as they were measured
 };
 
 using SheetPage = QList<SheetItem>;
@@ -48,6 +49,8 @@ public:
     QSizeF size(const QString &text, qreal points, bool bold, qreal wrapWidth = 0) const;
     // The lines a text takes within `wrapWidth`: broken between its phrases, never inside a word.
     QStringList lines(const QString &text, qreal points, bool bold, qreal wrapWidth) const;
+    // A text item wrapped within `wrapWidth` from (x, y), top left aligned, with its lines.
+    SheetItem wrapped(qreal x, qreal y, const QString &text, qreal points, bool bold, qreal wrapWidth) const;
 
 private:
     const QPaintDevice *device_;

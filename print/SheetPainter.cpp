@@ -15,10 +15,7 @@ namespace {
 
 class PagePainter {
 public:
-    PagePainter(QPainter &painter, const TextMeasure &measure, qreal dotsPerInch)
-        : painter_(painter), measure_(measure), perMm_(dotsPerInch / 25.4)
-    {
-    }
+    PagePainter(QPainter &painter, qreal dotsPerInch) : painter_(painter), perMm_(dotsPerInch / 25.4) {}
 
     void paint(const SheetPage &page)
     {
@@ -46,9 +43,7 @@ private:
             painter_.setFont(SheetFont(item.points, item.bold));
             // A wrapped text on the very lines it was measured on.
             painter_.drawText(rect, int(item.align) | Qt::TextDontClip,
-                              item.wrap ? measure_.lines(item.text, item.points, item.bold, item.rect.width())
-                                              .join(QLatin1Char('\n'))
-                                        : item.text);
+                              item.wrap ? item.lines.join(QLatin1Char('\n')) : item.text);
             break;
         case SheetItem::Type::Picture:
             if (QSvgRenderer *renderer = picture(item.text))
@@ -88,7 +83,6 @@ private:
     }
 
     QPainter &painter_;
-    const TextMeasure &measure_;
     qreal perMm_;
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> pictures_;
 };
@@ -101,7 +95,7 @@ bool PaintWorksheets(QPagedPaintDevice &device, const QList<Sheet> &sheets)
     if (!painter.begin(&device))
         return false;
     const TextMeasure measure(&device);
-    PagePainter pages(painter, measure, device.logicalDpiX());
+    PagePainter pages(painter, device.logicalDpiX());
     bool first = true;
     for (const Sheet &sheet : sheets) {
         QList<SheetPage> all = LayOutSheet(sheet, measure);
