@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
@@ -139,6 +140,35 @@ private slots:
         QCOMPARE(run.err, QString(err).replace(QLatin1Char('~'), home.path()));
         QCOMPARE(FileCount(home.path()), 0);
         QCOMPARE(FileCount(prefix_.path() + QStringLiteral("/share/morepo1")), 0);
+    }
+
+    // The manual page lists the very options --help prints, no more and no fewer.
+    void manualPageListsTheOptions()
+    {
+        QTemporaryDir home;
+        const Run run = Start(installed_, {QStringLiteral("--help")}, home.path());
+        QCOMPARE(run.status, 0);
+        QStringList help;
+        const QRegularExpression helpOption(QStringLiteral("^  (?:-\\w, )?--([a-z-]+)"),
+                                            QRegularExpression::MultilineOption);
+        for (auto it = helpOption.globalMatch(run.out); it.hasNext();)
+            help << it.next().captured(1);
+
+        QFile page(QStringLiteral(MOREPO_MANPAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(page.readAll());
+        const qsizetype from = manual.indexOf(QStringLiteral(".SH OPTIONS"));
+        const QString options = manual.mid(from, manual.indexOf(QStringLiteral(".SH "), from + 1) - from);
+        QStringList listed;
+        const QRegularExpression manOption(QStringLiteral("^\\.TP\n\\.B[IR]? (?:\\\\-\\w \", \" )?\\\\-\\\\-([a-z\\\\-]+)"),
+                                           QRegularExpression::MultilineOption);
+        for (auto it = manOption.globalMatch(options); it.hasNext();)
+            listed << it.next().captured(1).remove(QLatin1Char('\\'));
+
+        QVERIFY(help.contains(QStringLiteral("export-csv")));
+        help.sort();
+        listed.sort();
+        QCOMPARE(listed, help);
     }
 
     // Two children registered, the second with a test and a practice; the
