@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
-          qt6-translations-l10n libespeak-ng-dev espeak-ng-data pkgconf libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils clang-14 libclang-rt-14-dev)
+          qt6-translations-l10n libespeak-ng-dev espeak-ng-data pkgconf libgl-dev fonts-ipafont-gothic pulseaudio pulseaudio-utils clang-14 libclang-rt-14-dev
+          libpq-dev)
 
 install_missing() {  # install_missing [extra packages...]
   local missing=()
@@ -27,8 +28,9 @@ install_missing() {  # install_missing [extra packages...]
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# What only the tests use: pdftotext reads the worksheets back.
-TEST_PACKAGES=(poppler-utils)
+# What only the tests use: pdftotext reads the worksheets back; the school
+# tests start a private PostgreSQL 15 cluster with TLS from a test CA.
+TEST_PACKAGES=(poppler-utils postgresql-15 openssl)
 
 # The bench's own packages: Google Benchmark, Xlib and its damage extension (its
 # driver watches for the first window mapped and painted), a private X server

@@ -1,10 +1,12 @@
 #include "app/ExportCsvCommand.h"
+#include "app/SchoolCommands.h"
 #include "app/Screens.h"
 #include "app/WindowIcon.h"
 #include "core/AccessibleExtents.h"
 #include "core/AppState.h"
 #include "core/CommandLine.h"
 #include "core/FileLocations.h"
+#include "core/Form.h"
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ProgramEnd.h"
@@ -14,9 +16,11 @@
 #include "core/ShutdownSignal.h"
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
+#include "core/Waits.h"
 #include "core/WindowScale.h"
 #include "navigation/Island.h"
 #include "print/WorksheetCommand.h"
+#include "school/School.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -38,6 +42,14 @@ int main(int argc, char *argv[])
     if (line.exportPlayer > 0) {
         // Before the single-copy check: it must run beside an open program.
         const int status = RunExportCsvCommand(programDir, line.exportPlayer, line.outFile, &err);
+        std::fputs(err.toLocal8Bit().constData(), stderr);
+        return status;
+    }
+    if (line.schoolSetup || !line.schoolRoster.isEmpty()) {
+        out.clear();
+        err.clear();
+        const int status = line.schoolSetup ? RunSchoolSetup(&out, &err) : RunSchoolRoster(line.schoolRoster, &out, &err);
+        std::fputs(out.toLocal8Bit().constData(), stdout);
         std::fputs(err.toLocal8Bit().constData(), stderr);
         return status;
     }
@@ -70,6 +82,8 @@ int main(int argc, char *argv[])
     RegisterScreens();
     StartIslandForFirstScreen(FoldersFor(programDir).shipped);
     RunStartup(programDir);
+    // School mode beside the home mode, when the school's service is configured.
+    StartSchoolMode([](const QString &text) { ShowMessage(Form::Running(), text); });
     OnShutdownSignal(&EndProgramOnSignal);
     QApplication::setWindowIcon(WindowIcon(iconPictures.get()));
     ShowScreen(QStringLiteral("frmMenu"), nullptr);
@@ -77,5 +91,7 @@ int main(int argc, char *argv[])
     // before the event loop runs: quitting then would be lost on it.
     if (App().ProgramEnding)
         return 0;
-    return app.exec();
+    const int status = app.exec();
+    StopSchoolMode();
+    return status;
 }

@@ -91,7 +91,21 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         QStringLiteral("もれぽ１ — しょうがく１ねんせいの さんすうドリル\n"
                        "An arithmetic drill for Japanese first-graders.\n\n"
                        "記録 (players, histories, order of kinds) / Records:\n  %1\n"
-                       "設定 / Settings:\n  %2")
+                       "設定 / Settings:\n  %2\n\n"
+                       "学校で / At school:\n"
+                       "  The program keeps a class's records on the school's PostgreSQL server when\n"
+                       "  the connection service \"morepo1\" is defined, found as libpq finds it:\n"
+                       "  $PGSERVICEFILE or ~/.pg_service.conf, then $PGSYSCONFDIR/pg_service.conf\n"
+                       "  or /etc/postgresql-common/pg_service.conf. For example:\n"
+                       "    [morepo1]\n"
+                       "    host=school-server.example\n"
+                       "    dbname=morepo1\n"
+                       "    user=pc_room1\n"
+                       "  Passwords go in ~/.pgpass (mode 0600) or a client certificate\n"
+                       "  (~/.postgresql/postgresql.crt), never on the command line. A server on\n"
+                       "  another machine is reached with sslmode=verify-full (its CA in\n"
+                       "  ~/.postgresql/root.crt). Without the service the program keeps its\n"
+                       "  records on this computer, as always.")
             .arg(recordsFolder, settingsFile));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("この説明を表示して終わる / Show this help and exit."));
@@ -120,6 +134,19 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
     const QCommandLineOption outFile(QStringLiteral("out"),
                                      QStringLiteral("--worksheet, --export-csv: 書き出すファイル / the file to write"),
                                      QStringLiteral("FILE"));
+    const QCommandLineOption schoolSetup(
+        QStringLiteral("school-setup"),
+        QStringLiteral("学校のサーバーに記録の場所を作る・新しくする（データベースの所有者で） /\n"
+                       "Create or update the school's schema and the roles morepo1_pc and\n"
+                       "morepo1_teacher, connecting by the service morepo1 as the database owner."));
+    const QCommandLineOption schoolRoster(
+        QStringLiteral("school-roster"),
+        QStringLiteral("クラスと名前を CSV（クラス,名前,よみ）から加える（データベースの所有者で） /\n"
+                       "Add the classes and names of a CSV file (class,name,reading; UTF-8 or\n"
+                       "Shift_JIS), all or nothing, as the database owner."),
+        QStringLiteral("FILE.csv"));
+    parser.addOption(schoolSetup);
+    parser.addOption(schoolRoster);
     parser.addOption(worksheet);
     parser.addOptions(worksheetOptions);
     parser.addOption(outFile);
@@ -145,6 +172,26 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         *out = QStringLiteral("%1 %2\n").arg(name, MakeVersionText(MOREPO_VERSION_MAJOR, MOREPO_VERSION_MINOR,
                                                                    MOREPO_VERSION_PATCH));
         return Stop(0);
+    }
+    const int commands = int(parser.isSet(exportCsv)) + int(parser.isSet(worksheet)) + int(parser.isSet(schoolSetup))
+                         + int(parser.isSet(schoolRoster));
+    if (commands > 1 && (parser.isSet(schoolSetup) || parser.isSet(schoolRoster))) {
+        *err = QStringLiteral("%1: give one command at a time (%1 --help)\n").arg(name);
+        return Stop(2);
+    }
+    if (parser.isSet(schoolSetup) || parser.isSet(schoolRoster)) {
+        if (parser.isSet(outFile)) {
+            *err = QStringLiteral("%1: --out goes with --export-csv or --worksheet (%1 --help)\n").arg(name);
+            return Stop(2);
+        }
+        CommandLineOutcome school = Stop(0);
+        school.schoolSetup = parser.isSet(schoolSetup);
+        school.schoolRoster = parser.value(schoolRoster);
+        if (parser.isSet(schoolRoster) && school.schoolRoster.isEmpty()) {
+            *err = QStringLiteral("%1: --school-roster needs a CSV file (%1 --help)\n").arg(name);
+            return Stop(2);
+        }
+        return school;
     }
     if (parser.isSet(exportCsv) && parser.isSet(worksheet)) {
         *err = QStringLiteral("%1: --export-csv and --worksheet are two commands: give one (%1 --help)\n").arg(name);

@@ -27,6 +27,8 @@ struct CommandLineOutcome {
     std::optional<WorksheetOrder> worksheet;  // with run: write these and end
     int exportPlayer = 0;  // 1..5: write that player's sets as CSV to `outFile` instead of running
     QString outFile;
+    bool schoolSetup = false;  // set the school's server up (app/SchoolCommands) and end
+    QString schoolRoster;      // add the classes and names of this CSV file and end
 };
 
 // `arguments` starts with the program's name; help and version go to `out`,

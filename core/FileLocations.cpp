@@ -73,6 +73,11 @@ QString ProgramFile(const QString &name)
     return (IsRecordsFile(name) ? RecordsFolder() : App().AppPath) + QLatin1Char('/') + name;
 }
 
+QString SchoolFileName(const char *name)
+{
+    return RecordsFolder() + QLatin1Char('/') + QLatin1String(name);
+}
+
 bool PrepareRecordsFolder(const ProgramFolders &folders)
 {
     if (folders.records == folders.shipped)

@@ -26,6 +26,8 @@ bool IsRecordsFile(const QString &name);
 QString ProgramFile(const QString &name);
 // The records folder in use (the program folder when none is set).
 QString RecordsFolder();
+// The school mode's own files (the outbox, the kept roster): in the records folder.
+QString SchoolFileName(const char *name);
 // Makes the records folder when missing and gives it the shipped order of kinds
 // when it has none (or an empty one); a file that is there is never replaced.
 bool PrepareRecordsFolder(const ProgramFolders &folders);

@@ -1,6 +1,7 @@
 #include "core/Leftovers.h"
 
 #include "core/DataFiles.h"
+#include "core/FileLocations.h"
 #include "core/PlayerDelete.h"
 #include "core/Settings.h"
 #include "core/WholeFile.h"
@@ -29,4 +30,6 @@ void RemoveStaleTemporaries()
     RemoveTemporariesOf(DeleteJournalName());
     RemoveTemporariesOf(DataFileName("Order1.dat"));
     RemoveTemporariesOf(SettingsFilePath());
+    RemoveTemporariesOf(SchoolFileName("SchoolOutbox.jsonl"));
+    RemoveTemporariesOf(SchoolFileName("SchoolRoster.json"));
 }

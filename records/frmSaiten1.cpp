@@ -22,14 +22,6 @@ namespace {
 const QColor Blue(0, 128, 255);
 const QColor Yellow(255, 255, 0);
 
-// Both parts of a two-part answer, three spaces between them.
-QString AnswerColumn(const QString &first, const QString &second, int kind)
-{
-    if (Traits(kind).answerParts == 2)
-        return first + QStringLiteral("   ") + second;
-    return first;
-}
-
 // White words on the blue screen.
 QLabel *Heading(QWidget *screen, const QString &name, const QString &text, int left, int top)
 {
@@ -157,8 +149,8 @@ void frmSaiten1::Load()
         shown << MarkingRow{QLatin1Char(' ') + set.problem(i).question, {}, {}};
         if (i <= set.answered()) {
             const Problem &problem = set.problem(i);
-            shown.last().correct = AnswerColumn(problem.correct(1), problem.correct(2), problem.kind);
-            shown.last().given = AnswerColumn(set.given(i).part(1), set.given(i).part(2), problem.kind);
+            shown.last().correct = AnswerText(problem.correct(1), problem.correct(2), problem.kind);
+            shown.last().given = AnswerText(set.given(i).part(1), set.given(i).part(2), problem.kind);
         }
     }
     // The grid is fitted to what it will show once every answer is marked.
@@ -197,9 +189,9 @@ void frmSaiten1::MarkProblem(int n)
     const Problem &problem = set.problem(n);
     const Answer &given = set.given(n);
     msgSaiten->SetCell(n, 2);
-    msgSaiten->SetCellText(AnswerColumn(problem.correct(1), problem.correct(2), problem.kind));
+    msgSaiten->SetCellText(AnswerText(problem.correct(1), problem.correct(2), problem.kind));
     msgSaiten->SetCell(n, 3);
-    msgSaiten->SetCellText(AnswerColumn(given.part(1), given.part(2), problem.kind));
+    msgSaiten->SetCellText(AnswerText(given.part(1), given.part(2), problem.kind));
     set.mark(n);
 }
 

@@ -136,3 +136,10 @@ std::optional<Drawn> DrawProblem(int kind, int position, const Draws &previous, 
     row.generator(drawing);
     return Drawn{std::move(drawing.problem), drawing.draws};
 }
+
+QString AnswerText(const QString &first, const QString &second, int kind)
+{
+    if (Traits(kind).answerParts == 2)
+        return first + QStringLiteral("   ") + second;
+    return first;
+}

@@ -79,6 +79,9 @@ bool IsKind(int kind);
 bool HasGenerator(int kind);
 // The title as the lists show it, padded; empty for no kind.
 QString KindTitle(int kind);
+// An answer in one line as the marking screen lists it: both parts of a
+// two-part answer, three spaces between them.
+QString AnswerText(const QString &first, const QString &second, int kind);
 
 // Problem `position` (1..10) of a set of the kind, and the draws its successor
 // must differ from; nothing when the position is outside a set or no kind.

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "core/TextCodec.h"
 #include "core/Waits.h"
+#include "school/School.h"
 #include "study/Kinds.h"
 
 namespace {
@@ -124,8 +125,37 @@ StudySet::AfterMarking StudySet::afterMarking() const
     return passed() ? AfterMarking::ReviewThenStore : AfterMarking::StoreFailedThenReview;
 }
 
+SchoolSet StudySet::schoolSet(bool passed, int pupil) const
+{
+    SchoolSet s;
+    s.uuid = NewSetUuid();
+    s.pupil = pupil;
+    s.kind = kind_;
+    s.mode = isTest() ? StudyMode::Test : StudyMode::Practice;
+    s.answered = answered_;
+    s.correct = correct_;
+    s.seconds = elapsed_;
+    s.passed = passed;
+    s.stamp = Services::clock().now();
+    s.pcName = ThisPcName();
+    for (int n = 1; n <= Size; ++n) {
+        const Problem &p = problem(n);
+        s.problems[std::size_t(n - 1)] = SchoolProblem{p.question, AnswerText(p.correct(1), p.correct(2), p.kind),
+                                                       AnswerText(given(n).part(1), given(n).part(2), p.kind),
+                                                       markedRight(n)};
+    }
+    return s;
+}
+
 bool StudySet::store(bool passed)
 {
+    if (const int pupil = CurrentPupil()) {
+        const QString notStored = QStringLiteral("けっかを この PC に 保存できませんでした。ディスクの空きと、"
+                                                 "記録フォルダーに書き込めるかを確かめてください。");
+        const bool ok = StoreSchoolSet(schoolSet(passed, pupil), [notStored] { ShowMessage(Form::Running(), notStored); });
+        emit stored(passed, ok);
+        return ok;
+    }
     HistoryRecord h;
     h.Mode = isTest() ? StudyMode::Test : StudyMode::Practice;
     h.Kind = qint16(kind_);

@@ -7,6 +7,7 @@
 #include "study/generators/Drawing.h"
 #include "study/Problem.h"
 #include "core/Records.h"
+#include "school/SchoolSet.h"
 
 #include <QObject>
 #include <QTime>
@@ -87,8 +88,12 @@ public:
     // Whether leaving the review now would drop a passed test that is still to be stored.
     bool leavingReviewDropsTest() const { return isTest() && passed(); }
     // Appends the set to the current player's history (core/DataFiles) and
-    // moves the tallies; false when it could not be stored.
+    // moves the tallies; false when it could not be stored. In school mode, with
+    // a pupil at the PC, the set and its ten problems go to the outbox instead
+    // (school/), and the home files are not touched.
     bool store(bool passed);
+    // The set with its ten problems as school mode stores it.
+    SchoolSet schoolSet(bool passed, int pupil) const;
     // What the guardian reads when store() returned false.
     QString notStoredText() const;
 
