@@ -133,7 +133,8 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
                        "with no window and no record read or written."),
         QStringLiteral("KIND[,KIND...]"));
     const QList<QCommandLineOption> worksheetOptions = {
-        {QStringLiteral("seed"), QStringLiteral("--worksheet: 問題のたね / the seed (as morepo-sample's)"),
+        {QStringLiteral("seed"),
+         QStringLiteral("--worksheet: 問題のたね（同じたねは同じプリント） / the seed: the same seed gives the same sheets"),
          QStringLiteral("N")},
         {QStringLiteral("sheets"), QStringLiteral("--worksheet: 種類ごとの枚数 / sheets of each kind (1)"),
          QStringLiteral("N")}};

@@ -37,7 +37,12 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int
 QLabel *MakeBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
                 double points, bool bold)
 {
-    auto *label = new QLabel(parent);
+    return SetUpBox(new QLabel(parent), name, left, top, width, height, points, bold);
+}
+
+QLabel *SetUpBox(QLabel *label, const QString &name, int left, int top, int width, int height, double points,
+                 bool bold)
+{
     label->setObjectName(name);
     SetMark(label, "1");
     label->setFont(DesignFont(points, bold));

@@ -14,6 +14,9 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int
 // A label of a fixed size, text centred.
 QLabel *MakeBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
                 double points, bool bold = false);
+// The same for a label of a kind of its own, made by the screen.
+QLabel *SetUpBox(QLabel *label, const QString &name, int left, int top, int width, int height, double points,
+                 bool bold = false);
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                         int width, int height, double points, bool bold = true);
 // A picture control (mark "2").

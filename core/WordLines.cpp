@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyle>
 #include <QTableView>
 #include <QTextLayout>
@@ -103,7 +104,11 @@ static int Advance(const QFontMetricsF &metrics, const QString &text)
 
 QStringList WordLines(const QString &text, const QList<int> &breaks, const QFont &font, int width)
 {
-    const QFontMetricsF metrics(font);
+    return WordLines(text, breaks, QFontMetricsF(font), qreal(width));
+}
+
+QStringList WordLines(const QString &text, const QList<int> &breaks, const QFontMetricsF &metrics, qreal width)
+{
     QStringList lines;
     QString line;
     auto add = [&](const QString &piece) {
@@ -116,15 +121,17 @@ QStringList WordLines(const QString &text, const QList<int> &breaks, const QFont
         }
     };
     for (const QString &word : Words(text, breaks)) {
-        if (!word.isEmpty() && IsLineBreak(word.back())) {
-            lines << TrimmedEnd(line + word);
-            line.clear();
-        } else if (Advance(metrics, word) > width) {
+        if (Advance(metrics, word) > width) {
             // A word longer than a whole line is broken where the line is full.
             for (QChar c : word)
                 add(c);
         } else {
             add(word);
+        }
+        // The text's own line break ends the line, once the word before it found its room.
+        if (!word.isEmpty() && IsLineBreak(word.back())) {
+            lines << TrimmedEnd(line);
+            line.clear();
         }
     }
     lines << TrimmedEnd(line);
@@ -179,4 +186,46 @@ void WordLinesDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
     if (lines.size() != std::count_if(option->text.begin(), option->text.end(), IsLineBreak) + 1
         || index.data(ShownLengthRole).isValid())
         option->text = lines.join(QChar::LineSeparator);
+}
+
+WordLinesLabel::WordLinesLabel(Breaker breaker, QWidget *parent) : QLabel(parent), breaker_(breaker)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+QStringList WordLinesLabel::linesFor(int width) const
+{
+    const QString shown = text();
+    return WordLines(shown, breaker_ ? breaker_(shown) : QList<int>{}, font(), width - 2 * frameWidth());
+}
+
+QStringList WordLinesLabel::shownLines() const
+{
+    return linesFor(width());
+}
+
+int WordLinesLabel::heightForWidth(int width) const
+{
+    const QRect room(0, 0, width - 2 * frameWidth(), 1 << 20);
+    return fontMetrics().boundingRect(room, int(alignment()), linesFor(width).join(QLatin1Char('\n'))).height()
+           + 2 * frameWidth();
+}
+
+QSize WordLinesLabel::sizeHint() const
+{
+    return QSize(width(), heightForWidth(width()));
+}
+
+QSize WordLinesLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void WordLinesLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shownLines().join(QLatin1Char('\n')), foregroundRole());
 }

@@ -1,8 +1,10 @@
 #include "print/SheetLayout.h"
 
 #include "core/Layout.h"
+#include "core/WordLines.h"
 #include "print/SheetProblem.h"
 #include "study/Kinds.h"
+#include "study/Phrases.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -87,6 +89,40 @@ qreal Header(SheetPage &page, const TextMeasure &measure, const Sheet &sheet)
     return y + ProblemGap / 2;
 }
 
+// The smallest a sheet's problems are drawn to keep them on one page: the
+// pictures still big enough to count and circle.
+constexpr qreal SmallestScale = 0.8;
+
+// The problem drawn at `scale` of its size: laid out for the width it then fills.
+ProblemOnPaper Scaled(ProblemOnPaper problem, qreal scale)
+{
+    for (SheetItem &item : problem.items) {
+        const QRectF r = item.rect;
+        item.rect = QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+        item.points *= scale;
+    }
+    problem.height *= scale;
+    return problem;
+}
+
+QList<ProblemOnPaper> ProblemsAt(const Sheet &sheet, bool ownHints, qreal width, qreal scale,
+                                 const TextMeasure &measure)
+{
+    QList<ProblemOnPaper> problems;
+    for (const Problem &problem : sheet.problems)
+        problems.append(Scaled(LayOutProblem(problem, ownHints, width / scale, measure), scale));
+    return problems;
+}
+
+// The height of the ten one under another, with their gaps.
+qreal Height(const QList<ProblemOnPaper> &problems, qreal scale)
+{
+    qreal height = ProblemGap * scale * (problems.size() - 1);
+    for (const ProblemOnPaper &problem : problems)
+        height += problem.height;
+    return height;
+}
+
 }  // namespace
 
 QSizeF TextMeasure::size(const QString &text, qreal points, bool bold, qreal wrapWidth) const
@@ -94,10 +130,26 @@ QSizeF TextMeasure::size(const QString &text, qreal points, bool bold, qreal wra
     const qreal perMm = device_->logicalDpiX() / 25.4;
     const QFontMetricsF metrics(SheetFont(points, bold), const_cast<QPaintDevice *>(device_));
     if (wrapWidth > 0) {
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth * perMm, 1e7), Qt::TextWordWrap, text);
+        const QString shown = lines(text, points, bold, wrapWidth).join(QLatin1Char('\n'));
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, wrapWidth * perMm, 1e7), 0, shown);
         return QSizeF(wrapWidth, bounds.height() / perMm);
     }
     return QSizeF(metrics.horizontalAdvance(text) / perMm, metrics.height() / perMm);
+}
+
+QStringList TextMeasure::lines(const QString &text, qreal points, bool bold, qreal wrapWidth) const
+{
+    const qreal perMm = device_->logicalDpiX() / 25.4;
+    const QFontMetricsF metrics(SheetFont(points, bold), const_cast<QPaintDevice *>(device_));
+    return WordLines(text, PhraseBreaks(text), metrics, wrapWidth * perMm);
+}
+
+SheetItem TextMeasure::wrapped(qreal x, qreal y, const QString &text, qreal points, bool bold, qreal wrapWidth) const
+{
+    SheetItem item(SheetItem::Type::Text, QRectF(QPointF(x, y), size(text, points, bold, wrapWidth)), text, points, bold,
+                   Qt::AlignLeft | Qt::AlignTop, true);
+    item.lines = lines(text, points, bold, wrapWidth);
+    return item;
 }
 
 QFont SheetFont(qreal points, bool bold)
@@ -123,9 +175,25 @@ QList<SheetPage> LayOutSheet(const Sheet &sheet, const TextMeasure &measure)
     qreal y = Header(pages.last(), measure, sheet);
     const bool ownHints = SharedHint(sheet).isEmpty();
     const qreal left = Left + NumberColumn;
+    // The ten on one page, a little smaller when that is all they need;
+    // else at their own size, each page filled before the next.
+    qreal scale = 1;
+    QList<ProblemOnPaper> problems = ProblemsAt(sheet, ownHints, Right - left, scale, measure);
+    for (qreal smaller = 0.95; Height(problems, scale) > Bottom - y && smaller >= SmallestScale - 0.001;
+         smaller -= 0.05) {
+        QList<ProblemOnPaper> tried = ProblemsAt(sheet, ownHints, Right - left, smaller, measure);
+        if (Height(tried, smaller) <= Bottom - y) {
+            problems = tried;
+            scale = smaller;
+        }
+    }
+    if (Height(problems, scale) > Bottom - y) {
+        scale = 1;
+        problems = ProblemsAt(sheet, ownHints, Right - left, scale, measure);
+    }
+    const qreal gap = ProblemGap * scale;
     for (int n = 1; n <= 10; ++n) {
-        const ProblemOnPaper problem =
-            LayOutProblem(sheet.problems[std::size_t(n - 1)], ownHints, Right - left, measure);
+        const ProblemOnPaper &problem = problems[n - 1];
         if (y + problem.height > Bottom) {
             Footer(pages.last(), measure, sheet);
             pages.append(SheetPage());
@@ -139,9 +207,9 @@ QList<SheetPage> LayOutSheet(const Sheet &sheet, const TextMeasure &measure)
             item.rect.translate(left, y);
             page.append(item);
         }
-        y += problem.height + ProblemGap;
-        if (n < 10 && y - ProblemGap / 2 < Bottom)
-            Add(page, SheetItem::Type::Rule, QRectF(Left, y - ProblemGap / 2, Right - Left, 0));
+        y += problem.height + gap;
+        if (n < 10 && y - gap / 2 < Bottom)
+            Add(page, SheetItem::Type::Rule, QRectF(Left, y - gap / 2, Right - Left, 0));
     }
     Footer(pages.last(), measure, sheet);
     return pages;
@@ -160,17 +228,16 @@ SheetPage LayOutKey(const Sheet &sheet, const TextMeasure &measure)
     for (int n = 1; n <= 10; ++n) {
         const Problem &problem = sheet.problems[std::size_t(n - 1)];
         Text(page, measure, Left, y, QString::number(n), 14, true);
-        const QSizeF question = measure.size(problem.question, 13, false, answerLeft - questionLeft - 4);
-        page.append({SheetItem::Type::Text, QRectF(QPointF(questionLeft, y), question), problem.question, 13, false,
-                     Qt::AlignLeft | Qt::AlignTop, true});
+        const SheetItem question = measure.wrapped(questionLeft, y, problem.question, 13, false,
+                                                   answerLeft - questionLeft - 4);
+        page.append(question);
         const QString answer = problem.correct(2).isEmpty()
                                    ? problem.correct(1)
                                    : problem.correct(1) + QStringLiteral(" と ") + problem.correct(2);
         // A run put in order is long: it wraps within its column.
-        const QSizeF answerSize = measure.size(answer, 16, true, Right - answerLeft);
-        page.append({SheetItem::Type::Text, QRectF(QPointF(answerLeft, y), answerSize), answer, 16, true,
-                     Qt::AlignLeft | Qt::AlignTop, true});
-        y += qMax(question.height(), answerSize.height()) + 5;
+        const SheetItem answerText = measure.wrapped(answerLeft, y, answer, 16, true, Right - answerLeft);
+        page.append(answerText);
+        y += qMax(question.rect.height(), answerText.rect.height()) + 5;
         Add(page, SheetItem::Type::Rule, QRectF(Left, y - 2.5, Right - Left, 0));
     }
     Footer(page, measure, sheet);

@@ -8,13 +8,14 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QPaintDevice;
 
 struct SheetItem {
     enum class Type {
-        Text,        // `text` in the sheet's face at `points`, wrapped within the rect
+        Text,        // `text` in the sheet's face at `points`, on TextMeasure::lines within the rect
         Picture,     // the compiled-in picture `text`, drawn as vectors
         WritingBox,  // an empty box to write an answer in
         NumberCell,  // a framed cell showing the number `text`
@@ -33,6 +34,7 @@ struct SheetItem {
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;  // a text wrapped within its rect's width
+    QStringList lines;  // a wrapped text's lines, as they were measured
 };
 
 using SheetPage = QList<SheetItem>;
@@ -43,8 +45,12 @@ constexpr QSizeF PageSize(210, 297);  // A4, portrait
 class TextMeasure {
 public:
     explicit TextMeasure(const QPaintDevice *device) : device_(device) {}
-    // The size of the text on one line, or wrapped within `wrapWidth` when it is given.
+    // The size of the text on one line, or on its lines within `wrapWidth` when it is given.
     QSizeF size(const QString &text, qreal points, bool bold, qreal wrapWidth = 0) const;
+    // The lines a text takes within `wrapWidth`: broken between its phrases, never inside a word.
+    QStringList lines(const QString &text, qreal points, bool bold, qreal wrapWidth) const;
+    // A text item wrapped within `wrapWidth` from (x, y), top left aligned, with its lines.
+    SheetItem wrapped(qreal x, qreal y, const QString &text, qreal points, bool bold, qreal wrapWidth) const;
 
 private:
     const QPaintDevice *device_;

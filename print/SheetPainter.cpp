@@ -41,7 +41,9 @@ private:
         case SheetItem::Type::Text:
             painter_.setPen(Qt::black);
             painter_.setFont(SheetFont(item.points, item.bold));
-            painter_.drawText(rect, int(item.align) | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip), item.text);
+            // A wrapped text on the very lines it was measured on.
+            painter_.drawText(rect, int(item.align) | Qt::TextDontClip,
+                              item.wrap ? item.lines.join(QLatin1Char('\n')) : item.text);
             break;
         case SheetItem::Type::Picture:
             if (QSvgRenderer *renderer = picture(item.text))

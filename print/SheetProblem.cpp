@@ -36,9 +36,12 @@ public:
     // A text at (x, y), wrapped within `wrap` when given; returns its size.
     QSizeF text(qreal x, qreal y, const QString &text, qreal points, bool bold = false, qreal wrap = 0)
     {
-        const QSizeF size = measure_.size(text, points, bold, wrap);
-        add({SheetItem::Type::Text, QRectF(QPointF(x, y), size), text, points, bold,
-             wrap > 0 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter, wrap > 0});
+        if (wrap > 0) {
+            add(measure_.wrapped(x, y, text, points, bold, wrap));
+            return items_.last().rect.size();
+        }
+        const QSizeF size = measure_.size(text, points, bold);
+        add({SheetItem::Type::Text, QRectF(QPointF(x, y), size), text, points, bold});
         return size;
     }
     // A word centred on (x, y).
@@ -164,7 +167,11 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
     // the long box of an expression stands beside the pictures under the story.
     const bool expression = traits.setup == KindSetup::Expression;
     const bool digitBox = traits.setup == KindSetup::AnswerLabel || traits.setup == KindSetup::PictureWords;
-    const qreal textWidth = digitBox ? width - 52 : width;
+    // A story with no pictures has its long box beside it, not under it: ten fit a page.
+    const bool boxBesideStory = traits.group == KindGroup::TwoStep;
+    const qreal textWidth = digitBox         ? width - 52
+                            : boxBesideStory ? width - BoxWidth(traits.answerCharacters) - 14
+                                             : width;
     qreal y = 0;
     if (withHint) {
         y += block.text(0, y, problem.hint(1), HintPoints, false, textWidth).height();
@@ -255,7 +262,7 @@ ProblemOnPaper LayOutProblem(const Problem &problem, bool withHint, qreal width,
         break;
     }
     case KindGroup::TwoStep:
-        answerBeside(y + BoxHeight / 2);
+        answerBeside(std::max(block.bottom() / 2, BoxHeight / 2));
         break;
     case KindGroup::None:
     case KindGroup::Counting:

@@ -12,7 +12,9 @@
 #include "core/Services.h"
 #include "core/ScreenParts.h"
 #include "core/Waits.h"
+#include "core/WordLines.h"
 #include "study/Kinds.h"
+#include "study/Phrases.h"
 #include "study/ProblemPictures.h"
 #include "study/StudySet.h"
 
@@ -102,10 +104,11 @@ void frmMondai1::BuildControls()
     SetOpaque(lbl_setsumei, Qt::white);
     lbl_setsumei->setProperty("fillWhenText", true);
     SetCaption(lbl_setsumei, QString());
-    lblmondai = MakeBox(this, QStringLiteral("lblmondai"), 240, 2100, 6240, 495, 15, true);
+    // A story's lines break between its phrases, never inside a word.
+    lblmondai = SetUpBox(new WordLinesLabel(PhraseBreaks, this), QStringLiteral("lblmondai"), 240, 2100, 6240, 495, 15,
+                         true);
     SetOpaque(lblmondai, Qt::white);
     lblmondai->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblmondai->setWordWrap(true);
     // White paper under the question only while there is one.
     lblmondai->setProperty("fillWhenText", true);
     SetCaption(lblmondai, QString());

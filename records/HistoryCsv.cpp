@@ -49,7 +49,7 @@ QByteArray HistoryCsvStart()
 QByteArray HistoryCsvRow(const QString &child, const HistoryRecord &r)
 {
     QString text;
-    AppendRow(text, {child, IsoStamp(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
+    AppendRow(text, {child, StampText(r.Stamp), ModeText(r.Mode), QString::number(r.Kind), RecordTitle(r),
                      QString::number(r.ProblemCount), QString::number(r.Answered), QString::number(r.Correct),
                      QString::number(RecordScore(r)), QString::number(r.Seconds),
                      r.Passed ? QStringLiteral("○") : QStringLiteral("×")});

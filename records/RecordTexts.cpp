@@ -57,13 +57,13 @@ bool ReadStamp(const QString &stamp, QDate *date, int *secondsOfDay)
     return true;
 }
 
-QString IsoStamp(const QString &stamp)
+QString StampText(const QString &stamp)
 {
     QDate date;
     int seconds = 0;
     if (!ReadStamp(stamp, &date, &seconds))
         return TrimSpaces(stamp);
-    return QStringLiteral("%1T%2:%3:%4")
+    return QStringLiteral("%1 %2:%3:%4")
         .arg(date.toString(Qt::ISODate))
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))

@@ -19,6 +19,7 @@ QString RecordTitle(const HistoryRecord &record);
 // The time of a stamp "yyyymmdd hhmmss": its date and the seconds since that
 // midnight. False, and nothing set, when the stamp holds no such time.
 bool ReadStamp(const QString &stamp, QDate *date, int *secondsOfDay);
-// "2026-06-01T09:30:15" (ISO 8601, the computer's local time as stored); a stamp
-// that holds no time is given as it is, without its padding.
-QString IsoStamp(const QString &stamp);
+// "2026-06-01 09:30:15": ISO 8601's order with a space for the "T", which
+// spreadsheet programs read as a date and time (the computer's local time as
+// stored); a stamp that holds no time is given as it is, without its padding.
+QString StampText(const QString &stamp);

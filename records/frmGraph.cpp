@@ -18,8 +18,10 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QScatterSeries>
@@ -245,6 +247,45 @@ void frmGraph::FillTable(const Progress &progress)
     tblKinds->resizeRowsToContents();
 }
 
+QImage frmGraph::ChartPicture() const
+{
+    const QString name = TrimSpaces(App().CurrentName);
+    const QDate today = Services::clock().now().date();
+    const QString title = QStringLiteral("もれぽ１ てんすうの グラフ");
+    const QString line = QStringLiteral("なまえ：%1　　%2").arg(name, today.toString(QStringLiteral("yyyy年M月d日")));
+
+    const QPixmap chart = chartView->grab();
+    const qreal ratio = chart.devicePixelRatio();
+    const QFont titleFont(DesignFace, 14, QFont::Bold);
+    const QFont lineFont(DesignFace, 11);
+    const int margin = 8;
+    const int titleHeight = QFontMetrics(titleFont).height();
+    const int header = margin + titleHeight + 4 + QFontMetrics(lineFont).height() + margin;
+    const QSize logical(qRound(chart.width() / ratio), qRound(chart.height() / ratio) + header);
+
+    QImage picture(qRound(logical.width() * ratio), qRound(logical.height() * ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(Qt::black);
+        painter.setFont(titleFont);
+        painter.drawText(QRect(margin, margin, logical.width() - 2 * margin, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         title);
+        painter.setFont(lineFont);
+        painter.drawText(QRect(margin, margin + titleHeight + 4, logical.width() - 2 * margin, header - titleHeight - 4 - margin),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawPixmap(QPoint(0, header), chart);
+    }
+    // What a picture viewer or a search shows without looking at the pixels.
+    picture.setText(QStringLiteral("Title"), title);
+    picture.setText(QStringLiteral("Author"), name);
+    picture.setText(QStringLiteral("Creation Time"), today.toString(Qt::ISODate));
+    picture.setText(QStringLiteral("Software"), QStringLiteral("もれぽ１"));
+    return picture;
+}
+
 void frmGraph::cmdSavePng_Click()
 {
     const QString name = TrimSpaces(App().CurrentName);
@@ -257,7 +298,7 @@ void frmGraph::cmdSavePng_Click()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    const bool saved = chartView->grab().save(&buffer, "PNG") && WriteWholeFile(path, png, NewFile::AsUmask);
+    const bool saved = ChartPicture().save(&buffer, "PNG") && WriteWholeFile(path, png, NewFile::AsUmask);
     ShowMessage(this, saved ? QStringLiteral("グラフを がぞうに ほぞんしました。\n%1").arg(path)
                             : QStringLiteral("グラフの がぞう（%1）を ほぞんできませんでした。べつの ばしょか なまえを "
                                              "えらんで、もういちど ためしてください。せいせきの きろくは そのまま のこっています。")

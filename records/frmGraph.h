@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QChartView;
+class QImage;
 class QLabel;
 class QPushButton;
 class QScatterSeries;
@@ -41,6 +42,9 @@ public:
     static QString PlaceWords(int position, int laps);
     // The chart's time of a point (milliseconds since the epoch).
     static qint64 ChartTime(const ScorePoint &point);
+    // The chart as a picture to keep: a title, the child's name and the day
+    // above it, the same in the PNG's text fields.
+    QImage ChartPicture() const;
 
 protected:
     void BackAction() override { cmdCancel_Click(); }

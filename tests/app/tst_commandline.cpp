@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <QtTest>
@@ -147,6 +148,35 @@ private slots:
         QCOMPARE(FileCount(prefix_.path() + QStringLiteral("/share/morepo1")), 0);
     }
 
+    // The manual page lists the very options --help prints, no more and no fewer.
+    void manualPageListsTheOptions()
+    {
+        QTemporaryDir home;
+        const Run run = Start(installed_, {QStringLiteral("--help")}, home.path());
+        QCOMPARE(run.status, 0);
+        QStringList help;
+        const QRegularExpression helpOption(QStringLiteral("^  (?:-\\w, )?--([a-z-]+)"),
+                                            QRegularExpression::MultilineOption);
+        for (auto it = helpOption.globalMatch(run.out); it.hasNext();)
+            help << it.next().captured(1);
+
+        QFile page(QStringLiteral(MOREPO_MANPAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(page.readAll());
+        const qsizetype from = manual.indexOf(QStringLiteral(".SH OPTIONS"));
+        const QString options = manual.mid(from, manual.indexOf(QStringLiteral(".SH "), from + 1) - from);
+        QStringList listed;
+        const QRegularExpression manOption(QStringLiteral("^\\.TP\n\\.B[IR]? (?:\\\\-\\w \", \" )?\\\\-\\\\-([a-z\\\\-]+)"),
+                                           QRegularExpression::MultilineOption);
+        for (auto it = manOption.globalMatch(options); it.hasNext();)
+            listed << it.next().captured(1).remove(QLatin1Char('\\'));
+
+        QVERIFY(help.contains(QStringLiteral("export-csv")));
+        help.sort();
+        listed.sort();
+        QCOMPARE(listed, help);
+    }
+
     // Two children registered, the second with a test and a practice; the
     // program "running" (its single-copy socket held by this test).
     void exportsCsvBesideARunningCopy_data()
@@ -162,12 +192,12 @@ private slots:
                                     QStringLiteral("秒数"), QStringLiteral("合格")};
         QTest::newRow("second child") << QStringLiteral("2") << QStringLiteral("b.csv") << 0 << QString()
                                       << QList<QStringList>{header,
-                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-01T09:30:15"),
+                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-01 09:30:15"),
                                                              QStringLiteral("しけん"), QStringLiteral("1"),
                                                              QStringLiteral("もののかず１"), QStringLiteral("10"),
                                                              QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("70"),
                                                              QStringLiteral("95"), QStringLiteral("○")},
-                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-02T18:05:00"),
+                                                            {QStringLiteral("は,な"), QStringLiteral("2026-06-02 18:05:00"),
                                                              QStringLiteral("れんしゅう"), QStringLiteral("2"),
                                                              QStringLiteral("かずをくらべる１(１～５)"), QStringLiteral("10"),
                                                              QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("50"),

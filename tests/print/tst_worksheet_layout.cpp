@@ -7,6 +7,7 @@
 #include "print/SheetProblem.h"
 #include "study/generators/GapRow.h"
 #include "study/Kinds.h"
+#include "study/Phrases.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -27,6 +28,60 @@ QList<SheetItem> OfType(const QList<SheetItem> &items, SheetItem::Type type)
 bool TakesRoom(const SheetItem &item)
 {
     return item.type != SheetItem::Type::Rule && item.type != SheetItem::Type::WritingLine;
+}
+
+// The number that opens problem n on a sheet's page.
+bool IsProblemNumber(const SheetItem &item)
+{
+    return item.type == SheetItem::Type::Text && item.points == 16 && item.bold && item.rect.left() < 15
+           && item.text.toInt() >= 1 && item.text.toInt() <= 10;
+}
+
+// How far down the page the items of the first problem on it reach, from its number.
+QRectF FirstProblem(const SheetPage &page)
+{
+    qreal top = -1, next = PageSize.height();
+    for (const SheetItem &item : page) {
+        if (!IsProblemNumber(item))
+            continue;
+        if (top < 0)
+            top = item.rect.top();
+        else
+            next = std::min(next, item.rect.top());
+    }
+    qreal bottom = top;
+    for (const SheetItem &item : page)
+        if (TakesRoom(item) && item.rect.top() >= top && item.rect.top() < next && item.rect.top() < PageSize.height() - 20)
+            bottom = std::max(bottom, item.rect.bottom());
+    return QRectF(0, top, PageSize.width(), bottom - top);
+}
+
+// The lowest item of the problems on a page (the footer not counted).
+qreal LowestItem(const SheetPage &page)
+{
+    qreal lowest = 0;
+    for (const SheetItem &item : page)
+        if (TakesRoom(item) && item.rect.top() < PageSize.height() - 20)
+            lowest = std::max(lowest, item.rect.bottom());
+    return lowest;
+}
+
+// Where a wrapped text's lines do not end between its phrases, or lose some of it.
+QString BrokenWords(const SheetItem &item)
+{
+    const QRegularExpression space(QStringLiteral("\\s"));
+    QList<qsizetype> ends;
+    qsizetype at = 0;
+    for (const QString &phrase : Phrases(item.text))
+        ends << (at += QString(phrase).remove(space).size());
+    at = 0;
+    QString shown;
+    for (const QString &line : item.lines) {
+        shown += QString(line).remove(space);
+        if (!ends.contains(at += QString(line).remove(space).size()))
+            return item.lines.join(QLatin1Char('|'));
+    }
+    return shown == QString(item.text).remove(space) ? QString() : item.lines.join(QLatin1Char('|'));
 }
 
 }  // namespace
@@ -84,6 +139,43 @@ private slots:
                     }
                 }
             }
+        }
+    }
+
+    // A sheet's ten problems fill their pages: on one page when they fit it
+    // (a little smaller if need be), and a second page only for what did not fit.
+    void pagesAreFilled()
+    {
+        for (int kind = 1; kind <= KindCount; ++kind) {
+            for (const quint32 seed : {1u, 5u, 123456u}) {
+                const Sheet sheet = DrawSheets({{kind}, 1, seed}).first();
+                const QList<SheetPage> pages = LayOutSheet(sheet, measure());
+                const QString where = QStringLiteral("kind %1 seed %2").arg(kind).arg(seed);
+                QVERIFY2(pages.size() <= 2, qPrintable(where));
+                if (pages.size() == 2) {
+                    const qreal room = PageSize.height() - 16 - LowestItem(pages[0]);
+                    QVERIFY2(FirstProblem(pages[1]).height() > room - 5,
+                             qPrintable(where + QStringLiteral(": %1 mm left on page 1").arg(room)));
+                }
+            }
+        }
+        // Ten stories of one or two steps on one page each.
+        for (const int kind : {18, 22})
+            QCOMPARE(LayOutSheet(DrawSheets({{kind}, 1, 5}).first(), measure()).size(), 1);
+    }
+
+    // Sentences on paper and in the keys break their lines between phrases.
+    void wrappedTextsBreakBetweenWords()
+    {
+        for (int kind = 1; kind <= KindCount; ++kind) {
+            const Sheet sheet = DrawSheets({{kind}, 1, 5}).first();
+            QList<SheetPage> pages = LayOutSheet(sheet, measure());
+            pages.append(LayOutKey(sheet, measure()));
+            for (const SheetPage &page : pages)
+                for (const SheetItem &item : page)
+                    if (item.wrap)
+                        QVERIFY2(BrokenWords(item).isEmpty(),
+                                 qPrintable(QStringLiteral("kind %1: %2").arg(kind).arg(BrokenWords(item))));
         }
     }
 

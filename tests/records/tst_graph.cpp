@@ -195,7 +195,20 @@ private slots:
         QCOMPARE(env->fileDialog->calls.size(), 1);
         QVERIFY(env->fileDialog->calls[0].suggested.endsWith(QStringLiteral("/ゆうとのグラフ.png")));
         QImage saved(out.filePath(QStringLiteral("g.png")), "PNG");
-        QCOMPARE(saved.size(), screen.chartView->grab().size());
+        // The chart whole under a heading that says whose it is, and when.
+        const QImage chart = screen.chartView->grab().toImage();
+        QCOMPARE(saved.width(), chart.width());
+        const int header = saved.height() - chart.height();
+        QVERIFY(header > 20);
+        QCOMPARE(saved.copy(0, header, chart.width(), chart.height()), chart.convertToFormat(saved.format()));
+        int inked = 0;
+        for (int y = 0; y < header; ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                inked += qGray(saved.pixel(x, y)) < 128;
+        QVERIFY2(inked > 200, qPrintable(QString::number(inked)));
+        QCOMPARE(saved.text(QStringLiteral("Title")), QStringLiteral("もれぽ１ てんすうの グラフ"));
+        QCOMPARE(saved.text(QStringLiteral("Author")), QStringLiteral("ゆうと"));
+        QCOMPARE(saved.text(QStringLiteral("Creation Time")), QStringLiteral("2026-06-01"));
         QCOMPARE(env->messages->calls.size(), 1);
         QCOMPARE(FolderBytes(env->programDir()), before);
 

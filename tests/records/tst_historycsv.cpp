@@ -40,16 +40,16 @@ const QStringList Header = {QStringLiteral("名前"),     QStringLiteral("日時
 QList<QStringList> FixtureRows(const QString &name)
 {
     return {Header,
-            {name, QStringLiteral("2026-06-01T09:30:15"), QStringLiteral("しけん"), QStringLiteral("7"),
+            {name, QStringLiteral("2026-06-01 09:30:15"), QStringLiteral("しけん"), QStringLiteral("7"),
              QStringLiteral("かずのじゅんばん２(なんばんめ)"), QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("8"),
              QStringLiteral("80"), QStringLiteral("125"), QStringLiteral("○")},
-            {name, QStringLiteral("2026-06-02T17:00:00"), QStringLiteral("れんしゅう"), QStringLiteral("25"),
+            {name, QStringLiteral("2026-06-02 17:00:00"), QStringLiteral("れんしゅう"), QStringLiteral("25"),
              QStringLiteral("かずのじゅんばん７(じゅんばんにならべる：２１～１００)"), QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("0"),
              QStringLiteral("0"), QStringLiteral("59"), QStringLiteral("×")},
             {name, QStringLiteral("garbage"), QStringLiteral("しけん"), QStringLiteral("9999"),
              QStringLiteral("（こわれた きろく）"), QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"),
              QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("○")},
-            {name, QStringLiteral("2026-12-31T23:59:59"), QStringLiteral("しけん"), QStringLiteral("3"),
+            {name, QStringLiteral("2026-12-31 23:59:59"), QStringLiteral("しけん"), QStringLiteral("3"),
              QStringLiteral("もののかず２"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("5"),
              QStringLiteral("0"), QStringLiteral("-4"), QStringLiteral("×")}};
 }
@@ -129,7 +129,7 @@ private slots:
     {
         const QString name = QStringLiteral("A,\"B\"");
         const QByteArray csv = HistoryCsv(name, Fixture.mid(0, 1));
-        QVERIFY(csv.contains("\r\n\"A,\"\"B\"\"\",2026-06-01T09:30:15,"));
+        QVERIFY(csv.contains("\r\n\"A,\"\"B\"\"\",2026-06-01 09:30:15,"));
         QCOMPARE(Rows(csv), FixtureRows(name).mid(0, 2));
     }
 
