@@ -1,7 +1,9 @@
 // The real sound service heard through a sound server: a child's fast input,
 // a read-out number, the marks of a set and the fanfare, recorded from the
 // server's monitor and matched against the shipped files. Runs where a server
-// is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one).
+// is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one);
+// with MOREPO_SOUND_SETUP=family, through the server set up as a family's
+// desktop has it, named in MOREPO_FAMILY_PULSE_SERVER (morepo.sh starts that too).
 #include "core/PlatformServices.h"
 #include "tools/soundcheck/Recording.h"
 
@@ -50,7 +52,8 @@ private slots:
     {
         monitor = qEnvironmentVariable("MOREPO_SOUND_MONITOR");
         if (monitor.isEmpty())
-            QSKIP("No sound server to record from: MOREPO_SOUND_MONITOR is unset (./morepo.sh test starts one)");
+            QSKIP("No sound server to record from: MOREPO_SOUND_MONITOR (or for the family set-up, "
+                  "MOREPO_FAMILY_PULSE_SERVER) is unset (./morepo.sh test starts one)");
         QProcess info;
         info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
         if (!info.waitForFinished(5000) || info.exitCode() != 0)
@@ -147,6 +150,12 @@ private slots:
 // run, after every case had passed.
 int main(int argc, char *argv[])
 {
+    // The server is chosen before anything speaks to one: the output's default.
+    if (qEnvironmentVariable("MOREPO_SOUND_SETUP") == QLatin1String("family")) {
+        const QByteArray server = qgetenv("MOREPO_FAMILY_PULSE_SERVER");
+        qputenv("PULSE_SERVER", server);
+        qputenv("MOREPO_SOUND_MONITOR", server.isEmpty() ? QByteArray() : QByteArray("@DEFAULT_MONITOR@"));
+    }
     QApplication app(argc, argv);
     TestRecordedSound test;
     const int failed = QTest::qExec(&test, argc, argv);
