@@ -42,8 +42,35 @@ def act(button):
         return asked + CLICK_NS
     e = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", "--sync", str(e.x + e.width // 2), str(e.y + e.height // 2)], check=True)
-    subprocess.run(["xdotool", "click", "1"], check=True)
+    # The click itself through the X server's test extension, as xdotool sends it,
+    # but timed here: a program of its own would take its own start-up on a busy machine.
+    x11 = pointer()
+    x11.XTestFakeButtonEvent(x11.display, 1, True, 0)
+    x11.XTestFakeButtonEvent(x11.display, 1, False, 0)
+    x11.XFlush(x11.display)
     return time.monotonic_ns()
+
+
+_pointer = None
+
+
+def pointer():
+    """The X server's test extension, opened once (libXtst by ctypes)."""
+    global _pointer
+    if _pointer is None:
+        import ctypes
+        x11 = ctypes.CDLL("libX11.so.6")
+        xtst = ctypes.CDLL("libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+
+        class Pointer:
+            display = x11.XOpenDisplay(None)
+            XTestFakeButtonEvent = xtst.XTestFakeButtonEvent
+            XFlush = x11.XFlush
+        _pointer = Pointer()
+    return _pointer
 
 
 def press(name, timeout=10.0):
