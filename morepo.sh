@@ -150,8 +150,8 @@ case "${1:-}" in
     build build -DMOREPO_WERROR=ON
     start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -E tst_recordedsound
-    # The recorded sound goes through a real sound server on a shared machine:
-    # one gap of about 0.2 s in about one run in four, so it gets one more try.
+    # The recorded sound goes through a real sound server on a shared machine,
+    # where another build can hold the sound thread back: one more try.
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -R tst_recordedsound --repeat until-pass:2
     # The very package a family makes with ./morepo.sh package, checked.
     release_package
