@@ -5,12 +5,15 @@
 // with MOREPO_SOUND_SETUP=family, through the server set up as a family's
 // desktop has it, named in MOREPO_FAMILY_PULSE_SERVER (morepo.sh starts that too).
 #include "core/PlatformServices.h"
+#include "core/speech/Voice.h"
+#include "tests/common/Wave.h"
 #include "tools/soundcheck/Recording.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -26,6 +29,7 @@ struct Played {
     qint64 calledNs = 0;
     qint64 returnedNs = 0;  // synchronous plays only
     bool cutByNext = false;  // the next sound starts before this one ends
+    bool click = true;       // a sound a click asks for, counted in the latency
 };
 
 QString DataFile(const QString &name)
@@ -107,6 +111,20 @@ private slots:
         }
         play(QStringLiteral("goukaku.wav"), false);
         QTest::qWait(1700);
+        // A problem read aloud: the voice's samples, made in memory, kept as a
+        // file only to be looked for in the recording.
+        QTemporaryDir made;
+        const Speech speech = Voice::available()
+            ? Voice::synthesise(QStringLiteral("あかい はなが さんぼん、しろい はなが にほん さいています。ぜんぶで なんぼん ですか。"))
+            : Speech{};
+        if (!speech.samples.isEmpty()) {
+            QFile file(made.filePath(QStringLiteral("speech.wav")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(WaveOf(speech.samples, speech.sampleRate)) > 0);
+            file.close();
+            played.append({file.fileName(), MonotonicNs(), 0, false, false});
+            sound.playSamples(speech.samples, speech.sampleRate);
+            QTest::qWait(int(speech.samples.size() / 2 * 1000 / speech.sampleRate) + 500);
+        }
         recording.stop();
         if (const QString keep = qEnvironmentVariable("MOREPO_SOUND_KEEP"); !keep.isEmpty()) {
             // For a look by ear or eye: the raw recording (s16le, mono) and the calls.
@@ -132,7 +150,8 @@ private slots:
             const QString what = QStringLiteral("clip %1 (%2)").arg(i + 1).arg(r.file);
             qInfo().noquote() << what << "heard" << r.heard.heardMs << "of" << r.heard.lengthMs << "ms, after" << r.latencyMs << "ms";
             QVERIFY2(r.fault.isEmpty(), qPrintable(what + QLatin1Char(' ') + r.fault));
-            latencies.append(r.latencyMs);
+            if (played[i].click)
+                latencies.append(r.latencyMs);
             if (played[i].returnedNs) {
                 // A synchronous play returns once its last sample has been played.
                 const qint64 endNs = recording.nsOf(r.heard.onset + qsizetype(r.heard.lengthMs) * Rate / 1000);
