@@ -166,6 +166,7 @@ void StreamSoundWorker::stop(quint64 ticket)
 void StreamSoundWorker::start(const QByteArray *pcm, quint64 ticket, int durationMs)
 {
     if (!pcm || !openStream()) {
+        closeStream();  // a sound that cannot be played still cuts off the one before
         playSilence(ticket, durationMs);
         return;
     }
