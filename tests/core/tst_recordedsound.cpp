@@ -173,7 +173,10 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariable("MOREPO_SOUND_SETUP") == QLatin1String("family")) {
         const QByteArray server = qgetenv("MOREPO_FAMILY_PULSE_SERVER");
         qputenv("PULSE_SERVER", server);
-        qputenv("MOREPO_SOUND_MONITOR", server.isEmpty() ? QByteArray() : QByteArray("@DEFAULT_MONITOR@"));
+        if (server.isEmpty())
+            qunsetenv("MOREPO_SOUND_MONITOR");  // skipped: nothing to record from
+        else
+            qputenv("MOREPO_SOUND_MONITOR", "@DEFAULT_MONITOR@");
     }
     QApplication app(argc, argv);
     TestRecordedSound test;
