@@ -77,37 +77,63 @@ release_package() {  # a release build of the program alone (hardened as Debian 
 }
 # ------------------------------------------------------------------------------
 
-# A private sound server whose one sink records nothing to a speaker, for the
-# recorded-sound test: every test then plays into it (PULSE_SERVER), and that
-# test records its monitor (MOREPO_SOUND_MONITOR). Stopped when the script
-# ends. Where none can be started the test says it skipped, and why.
+# Two sound servers whose sinks play to no speaker, for the recorded-sound
+# test: every test plays into the first (PULSE_SERVER), and that test records
+# its monitor (MOREPO_SOUND_MONITOR). The first is bare: one null sink in the
+# clips' own format. The second is set up as `pulseaudio --start` leaves a
+# family's desktop without a sound card: Debian's default modules (suspend on
+# idle, stream restore, role cork...) and the dummy output at 44.1 kHz stereo;
+# the recorded test hears the program through it too (MOREPO_FAMILY_PULSE_SERVER).
+# Stopped when the script ends. Where none can be started the test says it
+# skipped, and why.
+FAMILY_MODULES=(module-device-restore module-stream-restore module-card-restore module-augment-properties
+                module-switch-on-port-available module-native-protocol-unix module-default-device-restore
+                module-always-sink module-intended-roles module-suspend-on-idle module-position-event-sounds
+                module-role-cork module-filter-heuristics module-filter-apply)
+
 start_sound_server() {
   SOUND_DIR=$(mktemp -d)
-  mkdir -p "$SOUND_DIR/home" && chmod 700 "$SOUND_DIR"
+  SOUND_PIDS=()
+  trap stop_sound_server EXIT
+  mkdir -p "$SOUND_DIR/home" "$SOUND_DIR/family/home" && chmod 700 "$SOUND_DIR" "$SOUND_DIR/family"
   HOME="$SOUND_DIR/home" XDG_RUNTIME_DIR="$SOUND_DIR" \
     pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit -n \
       --load="module-null-sink sink_name=rec rate=22050 channels=1 format=s16le" \
       --load="module-native-protocol-unix auth-anonymous=1 socket=$SOUND_DIR/native" \
       --log-target=file:"$SOUND_DIR/log" 2>/dev/null &
-  SOUND_PID=$!
-  trap stop_sound_server EXIT
+  SOUND_PIDS+=($!)
+  printf 'load-module %s\n' "${FAMILY_MODULES[@]}" >"$SOUND_DIR/family/default.pa"
+  # Kept alive between the tests that use it (a desktop's own clients keep it so).
+  HOME="$SOUND_DIR/family/home" XDG_RUNTIME_DIR="$SOUND_DIR/family" \
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$SOUND_DIR/family/default.pa" \
+      --log-target=file:"$SOUND_DIR/family/log" 2>/dev/null &
+  SOUND_PIDS+=($!)
+  local bare="" family=""
   for _ in $(seq 50); do
-    if PULSE_SERVER="unix:$SOUND_DIR/native" pactl info >/dev/null 2>&1; then
-      export PULSE_SERVER="unix:$SOUND_DIR/native" MOREPO_SOUND_MONITOR=rec.monitor
-      return 0
-    fi
-    kill -0 "$SOUND_PID" 2>/dev/null || break
+    [ -z "$bare" ] && PULSE_SERVER="unix:$SOUND_DIR/native" pactl info >/dev/null 2>&1 && bare=1
+    [ -z "$family" ] && PULSE_SERVER="unix:$SOUND_DIR/family/pulse/native" pactl info >/dev/null 2>&1 && family=1
+    [ -n "$bare" ] && [ -n "$family" ] && break
     sleep 0.2
   done
-  echo "morepo.sh: no sound server could be started; the recorded-sound test will be skipped" >&2
-  if [ -f "$SOUND_DIR/log" ]; then tail -n 5 "$SOUND_DIR/log" >&2; fi
+  if [ -n "$bare" ]; then
+    export PULSE_SERVER="unix:$SOUND_DIR/native" MOREPO_SOUND_MONITOR=rec.monitor
+  else
+    echo "morepo.sh: no sound server could be started; the recorded-sound test will be skipped" >&2
+    if [ -f "$SOUND_DIR/log" ]; then tail -n 5 "$SOUND_DIR/log" >&2; fi
+  fi
+  if [ -n "$family" ]; then
+    export MOREPO_FAMILY_PULSE_SERVER="unix:$SOUND_DIR/family/pulse/native"
+  else
+    echo "morepo.sh: no desktop-like sound server could be started; its recorded-sound test will be skipped" >&2
+    if [ -f "$SOUND_DIR/family/log" ]; then tail -n 5 "$SOUND_DIR/family/log" >&2; fi
+  fi
   return 0
 }
 
 stop_sound_server() {
-  if [ -n "${SOUND_PID:-}" ]; then kill "$SOUND_PID" 2>/dev/null || true; wait "$SOUND_PID" 2>/dev/null || true; fi
+  for pid in "${SOUND_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   if [ -n "${SOUND_DIR:-}" ]; then rm -rf "$SOUND_DIR"; fi
-  SOUND_PID=""
+  SOUND_PIDS=()
 }
 
 fuzz_briefly() {  # the loaders' libFuzzer targets, in their own clang build, a few seconds each
@@ -126,8 +152,8 @@ case "${1:-}" in
     build build -DMOREPO_WERROR=ON
     start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -E tst_recordedsound
-    # The recorded sound goes through a real sound server on a shared machine:
-    # one gap of about 0.2 s in about one run in four, so it gets one more try.
+    # The recorded sound goes through a real sound server on a shared machine,
+    # where another build can hold the sound thread back: one more try.
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -R tst_recordedsound --repeat until-pass:2
     # The very package a family makes with ./morepo.sh package, checked.
     release_package
@@ -145,7 +171,11 @@ case "${1:-}" in
     install_missing
     build build
     start_sound_server
-    QT_QPA_PLATFORM=offscreen build/tests/tst_recordedsound 2>&1 | grep -E "heard|latency|SKIP" | sed 's/^.*() //'
+    for setup in bare family; do
+      echo "$setup sound server:"
+      MOREPO_SOUND_SETUP=$setup QT_QPA_PLATFORM=offscreen build/tests/tst_recordedsound 2>&1 \
+        | grep -E "heard|latency|SKIP" | sed 's/^.*() //'
+    done
     ;;
   bench)
     shift

@@ -1,8 +1,8 @@
 #pragma once
-// The program's one sound output: a thread of its own that keeps a single
-// audio stream open and feeds it, so a clip starts within a few milliseconds
-// and plays whole whatever the window thread is doing (a busy wait, a
-// message box). A new clip cuts off the one playing.
+// The program's one sound output: a thread of its own that hands each clip
+// whole to the sound server, so a clip starts within a few milliseconds and
+// plays whole whatever the window thread is doing (a busy wait, a message
+// box). A new clip cuts off the one playing.
 #include <QObject>
 #include <QString>
 #include <QThread>

@@ -11,18 +11,12 @@
 
 namespace {
 
-// The stream holds this much ahead of the speaker (its buffer is twice as
-// long, so a write is never refused): the delay before a new clip is heard,
-// and the margin against a late feeding tick. A machine too busy for it (the
-// stream ran dry) gets a longer one, opened anew in the next silence. 20 ms
-// ran dry on a quiet 2-core machine in 3 runs of 4 (a 0.2 s gap in a mark);
-// 50 ms never did in 6, and 45 ms to a sound is still heard as "at once".
-constexpr int QueuedMs = 50;
-constexpr int QueuedMostMs = 200;
-constexpr int QueuedStepMs = 20;
-constexpr int FeedEveryMs = 5;
-// Quiet this long, the stream is paused so the sound server can idle.
-constexpr int SuspendAfterMs = 3000;
+// The server's target buffer for a stream: about half of it is the delay
+// before a clip is heard. Each clip is in the server whole, so nothing of
+// ours has to keep up with the speaker and a small buffer cannot run dry.
+constexpr int BufferMs = 40;
+// Quiet this long, the stream is closed so the sound server can idle.
+constexpr int CloseAfterMs = 3000;
 // A failed or lost output is tried again no more often than this.
 constexpr int ReopenAfterMs = 2000;
 
@@ -64,40 +58,32 @@ bool StreamSoundWorker::openOutput()
         clips_.clear();  // converted for another format
     format_ = format;
     sink_ = new QAudioSink(device, format_, this);
-    if (queuedMs_ == 0)
-        queuedMs_ = QueuedMs;
-    sink_->setBufferSize(format_.bytesForDuration(2 * qint64(queuedMs_) * 1000));
-    stream_ = sink_->start();
-    if (!stream_ || sink_->error() != QAudio::NoError) {
+    sink_->setBufferSize(format_.bytesForDuration(qint64(BufferMs) * 1000));
+    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::StoppedState && sink_ && sink_->error() == QAudio::FatalError)
+            closeOutput();  // the server went away: silence, and a new try at the next clip
+    });
+    // A first stream tells whether the server takes one at all.
+    if (!openStream()) {
         closeOutput();
         return false;
     }
-    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)
-            closeOutput();  // the server went away: silence, and a new try at the next clip
-        else if (state == QAudio::IdleState && writtenFrames_ > 0 && !suspended_)
-            grow_ = queuedMs_ < QueuedMostMs;  // it ran dry
-    });
-    if (!feeder_) {
-        feeder_ = new QTimer(this);
-        feeder_->setTimerType(Qt::PreciseTimer);
-        feeder_->setInterval(FeedEveryMs);
-        connect(feeder_, &QTimer::timeout, this, &StreamSoundWorker::feed);
+    if (!watcher_) {
+        watcher_ = new QTimer(this);
+        watcher_->setSingleShot(true);
+        watcher_->setTimerType(Qt::PreciseTimer);
+        connect(watcher_, &QTimer::timeout, this, &StreamSoundWorker::watch);
     }
     failedOpen_.invalidate();
-    writtenFrames_ = 0;
-    suspended_ = false;
-    grow_ = false;
     idle_.start();
-    feeder_->start();
-    feed();
+    watcher_->start(CloseAfterMs);
     return true;
 }
 
 void StreamSoundWorker::closeOutput()
 {
-    if (feeder_)
-        feeder_->stop();
+    if (watcher_)
+        watcher_->stop();
     if (sink_) {
         sink_->disconnect(this);
         sink_->stop();
@@ -107,6 +93,25 @@ void StreamSoundWorker::closeOutput()
     stream_ = nullptr;
     if (ticket_)
         end(ticket_);
+}
+
+bool StreamSoundWorker::openStream()
+{
+    // Starting again closes the stream before, and with it whatever of it the
+    // server still holds: a new clip cuts off the one playing at once.
+    stream_ = sink_->start();
+    if (!stream_ || sink_->error() != QAudio::NoError) {
+        stream_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void StreamSoundWorker::closeStream()
+{
+    if (stream_)
+        sink_->stop();
+    stream_ = nullptr;
 }
 
 void StreamSoundWorker::shutDown()
@@ -150,86 +155,63 @@ void StreamSoundWorker::playSamples(const QByteArray &samples, int sampleRate, q
 
 void StreamSoundWorker::stop(quint64 ticket)
 {
-    if (ticket == ticket_)
+    if (ticket == ticket_) {
+        closeStream();  // silenced at once, not at the end of what the server holds
         end(ticket);
-    else
+    } else {
         SoundWorker::stop(ticket);
+    }
 }
 
 void StreamSoundWorker::start(const QByteArray *pcm, quint64 ticket, int durationMs)
 {
-    if (!pcm) {
+    if (!pcm || !openStream()) {
+        closeStream();  // a sound that cannot be played still cuts off the one before
         playSilence(ticket, durationMs);
         return;
     }
-    current_ = *pcm;
-    position_ = 0;
+    if (stream_->write(*pcm) != pcm->size()) {
+        closeOutput();  // the server refused it: silence, and a new try at the next clip
+        playSilence(ticket, durationMs);
+        return;
+    }
+    // The server starts a stream once it holds its whole buffer: a clip
+    // shorter than that is followed by silence.
+    if (const qint64 buffer = sink_->bufferSize(); pcm->size() < buffer)
+        stream_->write(QByteArray(buffer - pcm->size(), '\0'));
     ticket_ = ticket;
-    endFrame_ = -1;
-    if (suspended_) {
-        sink_->resume();
-        suspended_ = false;
-        feeder_->start();
-    }
-    feed();
+    endFrame_ = format_.framesForBytes(pcm->size());
+    watch();
 }
 
-qint64 StreamSoundWorker::queuedFrames() const
+qint64 StreamSoundWorker::playedFrames() const
 {
-    // The stream's time is the server's playing position (bytesFree is only
-    // brought up to date by writes here, so it cannot tell what was played).
-    return qMax<qint64>(0, writtenFrames_ - format_.framesForDuration(sink_->processedUSecs()));
+    // The stream's clock: what the server has played of it.
+    return format_.framesForDuration(sink_->processedUSecs());
 }
 
-void StreamSoundWorker::feed()
+void StreamSoundWorker::watch()
 {
-    if (!sink_ || suspended_)
-        return;
-    const int frameBytes = format_.bytesPerFrame();
-    const qint64 queued = queuedFrames();
-    if (grow_ && !ticket_) {
-        queuedMs_ = qMin(queuedMs_ + QueuedStepMs, QueuedMostMs);
-        closeOutput();
-        openOutput();
-        return;
-    }
-    qint64 want = format_.framesForDuration(qint64(queuedMs_) * 1000) - queued;
-    while (want > 0) {
-        const qsizetype left = (current_.size() - position_) / frameBytes;
-        qint64 written = 0;
+    if (ticket_ && stream_) {
+        const qint64 left = endFrame_ - playedFrames();
         if (left > 0) {
-            const qint64 n = qMin<qint64>(want, left);
-            written = stream_->write(current_.constData() + position_, n * frameBytes) / frameBytes;
-            position_ += written * frameBytes;
-            if (position_ >= current_.size() && endFrame_ < 0)
-                endFrame_ = writtenFrames_ + written;
-        } else {
-            // Between clips the stream plays silence, so it never runs dry and
-            // the next clip needs no start-up of its own.
-            const QByteArray silence(want * frameBytes, '\0');
-            written = stream_->write(silence) / frameBytes;
+            watcher_->start(int(qMax<qint64>(1, format_.durationForFrames(left) / 1000)));
+            return;
         }
-        if (written <= 0)
-            break;
-        writtenFrames_ += written;
-        want -= written;
-    }
-    if (ticket_ && endFrame_ >= 0 && format_.framesForDuration(sink_->processedUSecs()) >= endFrame_)
         end(ticket_);
-    if (!ticket_ && idle_.elapsed() > SuspendAfterMs) {
-        sink_->suspend();
-        suspended_ = true;
-        feeder_->stop();
     }
+    if (!stream_)
+        return;
+    if (idle_.elapsed() >= CloseAfterMs)
+        closeStream();
+    else
+        watcher_->start(int(CloseAfterMs - idle_.elapsed()));
 }
 
 void StreamSoundWorker::end(quint64 ticket)
 {
     if (ticket == ticket_) {
         ticket_ = 0;
-        current_.clear();
-        position_ = 0;
-        endFrame_ = -1;
         idle_.start();
     }
     tellEnd(ticket);

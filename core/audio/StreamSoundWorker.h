@@ -1,7 +1,8 @@
 #pragma once
-// The sound output's real stream: one Qt Multimedia stream kept open and fed
-// from the sound thread. A file it cannot play, or no output at all, is the
-// base's silence for the clip's length.
+// The sound output's real stream: each clip is handed whole to the sound
+// server at once, on a stream of its own, so the server plays it to its end
+// whatever this process is doing. A file it cannot play, or no output at all,
+// is the base's silence for the clip's length.
 #include "core/audio/SoundWorker.h"
 
 #include <QAudioFormat>
@@ -24,27 +25,23 @@ public:
 private:
     bool openOutput();
     void closeOutput();
+    bool openStream();
+    void closeStream();
     const QByteArray *clip(const QString &path);
     void start(const QByteArray *pcm, quint64 ticket, int durationMs);
-    void feed();
+    void watch();
     void end(quint64 ticket);
-    qint64 queuedFrames() const;
+    qint64 playedFrames() const;
 
     QAudioFormat format_;
     QAudioSink *sink_ = nullptr;
-    QIODevice *stream_ = nullptr;
-    QTimer *feeder_ = nullptr;
+    QIODevice *stream_ = nullptr;   // the clip's stream; none between clips
+    QTimer *watcher_ = nullptr;     // the clip's end, then the stream's close
     QElapsedTimer failedOpen_;      // since the last open that failed
     QElapsedTimer idle_;            // since the last clip ended
     QHash<QString, QByteArray> clips_;  // by path, in the output's format; empty: unplayable
 
-    QByteArray current_;
-    qsizetype position_ = 0;
     quint64 ticket_ = 0;            // of the clip playing, 0 when none
-    qint64 endFrame_ = -1;          // frame count at the clip's last sample, once all written
-    qint64 writtenFrames_ = 0;
-    bool suspended_ = false;
+    qint64 endFrame_ = 0;           // the stream's frame count at the clip's last sample
     bool shutDown_ = false;
-    int queuedMs_ = 0;              // how far ahead the stream is fed
-    bool grow_ = false;             // it ran dry: a longer stream at the next silence
 };

@@ -22,3 +22,16 @@ inline QByteArray Wave(int ms, int rate = 22050, qint64 byteRate = -1, quint32 d
                             + u32(dataSize ? dataSize : data.size()) + data;
     return "RIFF" + u32(body.size()) + body;
 }
+
+// Samples made in memory (16-bit mono, native-endian) as a WAVE file.
+inline QByteArray WaveOf(const QByteArray &samples, int rate)
+{
+    auto u32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
+    auto u16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
+    QByteArray data = samples;
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+        qToLittleEndian(*reinterpret_cast<const qint16 *>(samples.constData() + i), data.data() + i);
+    const QByteArray fmt = u16(1) + u16(1) + u32(quint32(rate)) + u32(quint32(rate) * 2) + u16(2) + u16(16);
+    const QByteArray body = "WAVE" + QByteArray("fmt ") + u32(fmt.size()) + fmt + "data" + u32(quint32(data.size())) + data;
+    return "RIFF" + u32(quint32(body.size())) + body;
+}

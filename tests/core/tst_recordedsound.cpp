@@ -1,14 +1,19 @@
 // The real sound service heard through a sound server: a child's fast input,
 // a read-out number, the marks of a set and the fanfare, recorded from the
 // server's monitor and matched against the shipped files. Runs where a server
-// is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one).
+// is named in MOREPO_SOUND_MONITOR (`./morepo.sh test` starts a private one);
+// with MOREPO_SOUND_SETUP=family, through the server set up as a family's
+// desktop has it, named in MOREPO_FAMILY_PULSE_SERVER (morepo.sh starts that too).
 #include "core/PlatformServices.h"
+#include "core/speech/Voice.h"
+#include "tests/common/Wave.h"
 #include "tools/soundcheck/Recording.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -24,6 +29,7 @@ struct Played {
     qint64 calledNs = 0;
     qint64 returnedNs = 0;  // synchronous plays only
     bool cutByNext = false;  // the next sound starts before this one ends
+    bool click = true;       // a sound a click asks for, counted in the latency
 };
 
 QString DataFile(const QString &name)
@@ -50,7 +56,8 @@ private slots:
     {
         monitor = qEnvironmentVariable("MOREPO_SOUND_MONITOR");
         if (monitor.isEmpty())
-            QSKIP("No sound server to record from: MOREPO_SOUND_MONITOR is unset (./morepo.sh test starts one)");
+            QSKIP("No sound server to record from: MOREPO_SOUND_MONITOR (or for the family set-up, "
+                  "MOREPO_FAMILY_PULSE_SERVER) is unset (./morepo.sh test starts one)");
         QProcess info;
         info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
         if (!info.waitForFinished(5000) || info.exitCode() != 0)
@@ -104,6 +111,20 @@ private slots:
         }
         play(QStringLiteral("goukaku.wav"), false);
         QTest::qWait(1700);
+        // A problem read aloud: the voice's samples, made in memory, kept as a
+        // file only to be looked for in the recording.
+        QTemporaryDir made;
+        const Speech speech = Voice::available()
+            ? Voice::synthesise(QStringLiteral("あかい はなが さんぼん、しろい はなが にほん さいています。ぜんぶで なんぼん ですか。"))
+            : Speech{};
+        if (!speech.samples.isEmpty()) {
+            QFile file(made.filePath(QStringLiteral("speech.wav")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(WaveOf(speech.samples, speech.sampleRate)) > 0);
+            file.close();
+            played.append({file.fileName(), MonotonicNs(), 0, false, false});
+            sound.playSamples(speech.samples, speech.sampleRate);
+            QTest::qWait(int(speech.samples.size() / 2 * 1000 / speech.sampleRate) + 500);
+        }
         recording.stop();
         if (const QString keep = qEnvironmentVariable("MOREPO_SOUND_KEEP"); !keep.isEmpty()) {
             // For a look by ear or eye: the raw recording (s16le, mono) and the calls.
@@ -129,7 +150,8 @@ private slots:
             const QString what = QStringLiteral("clip %1 (%2)").arg(i + 1).arg(r.file);
             qInfo().noquote() << what << "heard" << r.heard.heardMs << "of" << r.heard.lengthMs << "ms, after" << r.latencyMs << "ms";
             QVERIFY2(r.fault.isEmpty(), qPrintable(what + QLatin1Char(' ') + r.fault));
-            latencies.append(r.latencyMs);
+            if (played[i].click)
+                latencies.append(r.latencyMs);
             if (played[i].returnedNs) {
                 // A synchronous play returns once its last sample has been played.
                 const qint64 endNs = recording.nsOf(r.heard.onset + qsizetype(r.heard.lengthMs) * Rate / 1000);
@@ -147,6 +169,15 @@ private slots:
 // run, after every case had passed.
 int main(int argc, char *argv[])
 {
+    // The server is chosen before anything speaks to one: the output's default.
+    if (qEnvironmentVariable("MOREPO_SOUND_SETUP") == QLatin1String("family")) {
+        const QByteArray server = qgetenv("MOREPO_FAMILY_PULSE_SERVER");
+        qputenv("PULSE_SERVER", server);
+        if (server.isEmpty())
+            qunsetenv("MOREPO_SOUND_MONITOR");  // skipped: nothing to record from
+        else
+            qputenv("MOREPO_SOUND_MONITOR", "@DEFAULT_MONITOR@");
+    }
     QApplication app(argc, argv);
     TestRecordedSound test;
     const int failed = QTest::qExec(&test, argc, argv);

@@ -32,12 +32,42 @@ void MonitorRecording::stop()
         thread_.join();
 }
 
+namespace {
+
+QString Pactl(const QStringList &args)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), args);
+    return pactl.waitForFinished(5000) ? QString::fromUtf8(pactl.readAllStandardOutput()) : QString();
+}
+
+// The rate the source runs at, as the server lists it; 0 when unknown.
+int SourceRate(QString source)
+{
+    if (source == QLatin1String("@DEFAULT_MONITOR@"))
+        source = Pactl({QStringLiteral("get-default-sink")}).trimmed() + QStringLiteral(".monitor");
+    const QStringList lines = Pactl({QStringLiteral("list"), QStringLiteral("sources"), QStringLiteral("short")})
+                                  .split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 4 || fields[1] != source)
+            continue;
+        for (QString word : fields[3].split(QLatin1Char(' ')))
+            if (word.endsWith(QLatin1String("Hz")))
+                return word.chopped(2).toInt();
+    }
+    return 0;
+}
+
+}  // namespace
+
 void MonitorRecording::run(QString source)
 {
+    const int factor = SourceRate(source) == 2 * rate_ ? 2 : 1;
     QProcess parec;
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=") + source, QStringLiteral("--raw"),
                                           QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                          QStringLiteral("--rate=%1").arg(rate_), QStringLiteral("--latency-msec=5")});
+                                          QStringLiteral("--rate=%1").arg(factor * rate_), QStringLiteral("--latency-msec=5")});
     QElapsedTimer waiting;
     waiting.start();
     if (!parec.waitForStarted(5000)) {
@@ -51,10 +81,13 @@ void MonitorRecording::run(QString source)
             continue;
         const qint64 now = MonotonicNs();
         pending += parec.readAll();
-        const qsizetype whole = pending.size() / 2;
-        for (qsizetype i = 0; i < whole; ++i)
-            samples.append(qFromLittleEndian<qint16>(pending.constData() + 2 * i) / 32768.0f);
-        pending.remove(0, whole * 2);
+        const qsizetype whole = pending.size() / (2 * factor);
+        for (qsizetype i = 0; i < whole; ++i) {
+            samples.append(qFromLittleEndian<qint16>(pending.constData() + 2 * factor * i) / 32768.0f);
+            if (factor == 2)
+                shifted.append(qFromLittleEndian<qint16>(pending.constData() + 4 * i + 2) / 32768.0f);
+        }
+        pending.remove(0, whole * 2 * factor);
         if (whole > 0) {
             blocks_.append({samples.size(), now});
             started_ = true;
@@ -152,7 +185,10 @@ Heard FindClip(const QVector<float> &recording, const QVector<float> &clip, int 
     for (; f + frame <= clip.size() && heard.onset + f + frame <= recording.size(); f += frame) {
         const double want = Rms(clip, f, frame);
         const double got = Rms(recording, heard.onset + f, frame);
-        const bool bothQuiet = want < Quiet && got < 2 * Quiet;
+        // The clip's silence before its first sound is no part of what is heard:
+        // there the sound it cut off may still end.
+        const bool leadIn = f + frame <= loud;
+        const bool bothQuiet = want < Quiet && (got < 2 * Quiet || leadIn);
         const bool same = want >= Quiet && got > 0.8 * want && got < 1.25 * want
                           && Correlation(recording, heard.onset + f, clip, f, frame) > 0.9;
         if (!bothQuiet && !same)
@@ -185,8 +221,16 @@ QVector<ClipResult> MatchClips(const MonitorRecording &recording, const QVector<
         QVector<float> clip;
         for (const QString &file : e.files) {
             const QVector<float> candidate = ReadMonoClip(QDir(dataFolder).filePath(file));
-            const Heard heard = FindClip(recording.samples, candidate, rate, qMax(searchFrom, called - rate / 100),
-                                         called + qsizetype(e.windowMs) * rate / 1000);
+            // Followed in whichever half of the recording holds the clip's own samples.
+            Heard heard;
+            for (const QVector<float> *half : {&recording.samples, &recording.shifted}) {
+                if (half->isEmpty())
+                    continue;
+                const Heard inHalf = FindClip(*half, candidate, rate, qMax(searchFrom, called - rate / 100),
+                                              called + qsizetype(e.windowMs) * rate / 1000);
+                if (inHalf.found && (!heard.found || inHalf.heardMs > heard.heardMs))
+                    heard = inHalf;
+            }
             if (heard.found && (!result.heard.found || heard.onset < result.heard.onset)) {
                 result.heard = heard;
                 result.file = file;

@@ -14,12 +14,18 @@ qint64 MonotonicNs();
 class MonitorRecording {
 public:
     ~MonitorRecording() { stop(); }
-    // Starts recording the source (mono, 16 bits, at the rate) and returns once
-    // the first samples came; false when none came.
+    // Starts recording the source (mono, 16 bits, at the rate) and returns
+    // once the first samples came; false when none came. A source that runs
+    // at twice the rate (a desktop's 44.1 kHz for clips of 22.05 kHz) is
+    // recorded at its own rate and kept as two recordings at the rate, half a
+    // sample apart: the clips' own samples are in one of them, where the
+    // server's resampler would take whichever half it lands on, and a sound
+    // rich in high tones no longer looks like the clip.
     bool start(const QString &source, int rate);
     void stop();
 
     QVector<float> samples;  // in [-1, 1)
+    QVector<float> shifted;  // the same half a sample later; empty unless recorded at twice the rate
     // The monotonic time of a sample and back: each block is taken to have
     // been heard no later than it reached us, the earliest of the next second
     // setting the offset (a server whose sink stood idle leaves a gap in time).

@@ -55,6 +55,19 @@ int main(int argc, char *argv[])
         if (f.size() == 4)
             expected.append({f[3].split(QLatin1Char('|')), f[0].toLongLong(), f[1] == QLatin1String("cut"), f[2].toInt()});
     }
+    if (const QString keep = qEnvironmentVariable("MOREPO_SOUND_KEEP"); !keep.isEmpty()) {
+        // For a look by ear or eye: the raw recording (s16le, mono) and where each call falls in it.
+        QFile raw(keep);
+        if (raw.open(QIODevice::WriteOnly))
+            for (float v : recording.samples) {
+                const qint16 s = qint16(v * 32768);
+                raw.write(reinterpret_cast<const char *>(&s), 2);
+            }
+        QFile calls(keep + QStringLiteral(".calls"));
+        if (calls.open(QIODevice::WriteOnly))
+            for (const ExpectedClip &e : expected)
+                calls.write(QStringLiteral("%1 %2\n").arg(e.files.first()).arg(recording.sampleAt(e.calledNs)).toUtf8());
+    }
     const QVector<ClipResult> results = MatchClips(recording, expected, data, Rate);
     QVector<double> clicks;
     int whole = 0, wanted = 0, faults = 0, cutRight = 0;
