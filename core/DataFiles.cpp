@@ -76,6 +76,21 @@ qint16 CodeOfPassed(bool passed)
     return passed ? -1 : 0;
 }
 
+// Opens a file for reading only when it is a regular one (never a FIFO that
+// would block, nor a device); `fd` is then the caller's to close.
+FileRead OpenRegularFile(const QString &path, int *fd, struct stat *info)
+{
+    *fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (*fd < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    if (::fstat(*fd, info) != 0 || !S_ISREG(info->st_mode)) {
+        ::close(*fd);
+        *fd = -1;
+        return FileRead::Unreadable;
+    }
+    return FileRead::Read;
+}
+
 }  // namespace
 
 QByteArray EncodePlayer(const PlayerRecord &r)
@@ -188,14 +203,10 @@ QString HistoryFileName(int index)
 FileRead ReadWholeFile(const QString &path, QByteArray *bytes)
 {
     bytes->clear();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    int fd = -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return FileRead::Unreadable;
-    }
+    if (const FileRead opened = OpenRegularFile(path, &fd, &info); opened != FileRead::Read)
+        return opened;
     // One read of the whole file as a rule; more only when it grows meanwhile.
     bytes->resize(qsizetype(info.st_size));
     qsizetype got = 0;
@@ -276,14 +287,10 @@ FileRead ReadHistoryForView(int playerIndex, QList<HistoryRecord> *history)
 
 FileRead ForEachHistoryRecord(int playerIndex, const std::function<void(const HistoryRecord &)> &each)
 {
-    const int fd = ::open(QFile::encodeName(HistoryFileName(playerIndex)).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    int fd = -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return FileRead::Unreadable;
-    }
+    if (const FileRead opened = OpenRegularFile(HistoryFileName(playerIndex), &fd, &info); opened != FileRead::Read)
+        return opened;
     // A piece of whole records; a record cut by the piece's end waits for the next.
     QByteArray piece(qsizetype(HistoryRecordLength) * 2048, Qt::Uninitialized);
     qsizetype held = 0;
