@@ -72,12 +72,23 @@ void StopSchoolMode()
     Mode &mode = TheMode();
     if (mode.link)
         mode.link->stop();
+    // Off as before the start; the files stay for the next.
+    mode.link.reset();
+    mode.outbox.reset();
+    mode.tallies.reset();
+    const std::lock_guard<std::mutex> lock(mode.mutex);
+    mode.roster = SchoolRoster{};
+    mode.pupil = mode.classId = 0;
+    mode.preview = false;
 }
 
 bool StopSchoolMode(std::chrono::milliseconds limit)
 {
     Mode &mode = TheMode();
-    return !mode.link || mode.link->stopWithin(limit);
+    if (mode.link && !mode.link->stopWithin(limit))
+        return false;
+    StopSchoolMode();
+    return true;
 }
 
 bool SchoolModeOn()
@@ -145,7 +156,7 @@ void UseClass(int classId)
 PlayerRecord KnownPupilTallies(int pupil)
 {
     Mode &mode = TheMode();
-    if (!mode.outbox)
+    if (!mode.outbox || !mode.tallies)
         return {};
     return SchoolTalliesOnTop(mode.tallies->of(pupil).value_or(PlayerRecord{}), pupil, mode.outbox->sets());
 }

@@ -16,8 +16,9 @@ class Outbox;
 // roster and starts the link, which sends what the outbox holds from before.
 // `tell` shows a teacher's message; it is called on the window thread.
 void StartSchoolMode(std::function<void(const QString &)> tell);
-// Ends the link at the program's end; a send in flight finishes first. With a
-// limit, false when a call to the server had not returned by then.
+// Ends the link at the program's end (a send in flight finishes first) and
+// school mode with it. With a limit, false when a call to the server had not
+// returned by then, and the mode is left as it was.
 void StopSchoolMode();
 bool StopSchoolMode(std::chrono::milliseconds limit);
 bool SchoolModeOn();
