@@ -44,8 +44,10 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 # The program as installed (bin/ beside share/morepo1/), so that its records
-# go to the private XDG_DATA_HOME and not into the build folder.
-cmake --install "$build" --prefix "$demo/program" >/dev/null
+# go to the private XDG_DATA_HOME and not into the build folder. By component
+# (every install rule's), so the build folder's install_manifest.txt, the list a
+# real install leaves for uninstalling, is not written over.
+cmake --install "$build" --prefix "$demo/program" --component Unspecified >/dev/null
 morepo1=$demo/program/bin/morepo1
 
 tests/school/cluster.sh start "$server"
