@@ -34,7 +34,7 @@ stop_program() {
 finish() {
   trap - EXIT INT TERM HUP
   stop_program
-  tests/school/cluster.sh stop "$server"
+  tests/school/cluster.sh stop "$server" || true
   rm -rf "$demo"
   echo "school-demo: server stopped, $demo removed"
 }
