@@ -125,7 +125,9 @@ void frmPupilSelect::ShowPage(int page)
         button->setFont(font);
         button->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
         button->setToolTip(pupils_[first + i].name);
-        button->setAccessibleName(pupils_[first + i].name);
+        // Read out as shown (the kana, which a voice says right), the name as written beside it.
+        button->setAccessibleName(text);
+        button->setAccessibleDescription(pupils_[first + i].name);
         button->show();
     }
     cmdPrev->setVisible(page_ > 0);
