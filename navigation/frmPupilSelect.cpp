@@ -6,6 +6,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/Waits.h"
+#include "navigation/StudyRoad.h"
 #include "school/School.h"
 
 #include <QButtonGroup>
@@ -163,25 +164,14 @@ bool frmPupilSelect::TakePupil()
 
 void frmPupilSelect::cmdShiken_Click()
 {
-    if (!TakePupil())
-        return;
-    AppState &app = App();
-    app.MapPhase = MapVisit::BeforeTest;
-    app.CurrentMode = StudyMode::Test;
-    app.CurrentPassMark = app.PassMark;
-    app.CurrentLimitTime = app.LimitTime;
-    ShowScreen(QStringLiteral("frmMap"), this);
+    if (TakePupil())
+        OpenTestRoad(this);
 }
 
 void frmPupilSelect::cmdRenshu_Click()
 {
-    if (!TakePupil())
-        return;
-    AppState &app = App();
-    app.CurrentMode = StudyMode::Practice;
-    app.CurrentPassMark = app.PassMark;
-    app.CurrentLimitTime = app.LimitTime;
-    ShowScreen(QStringLiteral("frmRenshu"), this);
+    if (TakePupil())
+        OpenPracticeRoad(this);
 }
 
 void frmPupilSelect::cmdCancel_Click()
