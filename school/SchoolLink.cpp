@@ -193,7 +193,9 @@ void SchoolLink::run()
             std::unique_lock<std::mutex> lock(mutex_);
             if (stopping_)
                 break;
+            // This round sends what was woken for; only its end may call the outbox sent.
             woken_ = false;
+            idle_ = false;
         }
         const bool connected = connectIfNeeded();
         const bool sent = connected && sendOutbox();
