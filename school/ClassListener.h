@@ -32,7 +32,7 @@ public:
 
     void start();
     void stop();  // returns once the thread has ended
-    // The waits between tries grow from `first`, doubling, up to `longest`.
+    // The waits between tries grow from `first`, doubling, up to `longest` (before start()).
     void setRetryWaits(std::chrono::milliseconds first, std::chrono::milliseconds longest);
     // Listening now (connected, LISTEN done).
     bool listening() const { return listening_; }
