@@ -499,8 +499,8 @@ private slots:
         QVERIFY(SetPupilActive(a, id, false).ok);
         const QList<RosterPupil> pupils = *ReadClassPupils(a, classA2);
         QVERIFY(pupils.contains(RosterPupil{id, classA2, QStringLiteral("陽翔"), QStringLiteral("はると"), false}));
-        QVERIFY(std::none_of(ReadClassView(a, classA2)->begin(), ReadClassView(a, classA2)->end(),
-                             [&](const PupilOverview &p) { return p.pupil == id; }));
+        const QList<PupilOverview> view = *ReadClassView(a, classA2);
+        QVERIFY(std::none_of(view.begin(), view.end(), [&](const PupilOverview &p) { return p.pupil == id; }));
         PgConnection pc = as("pc_room1");
         const SchoolRoster roster = *ReadRoster(pc);
         QVERIFY(std::none_of(roster.pupils.begin(), roster.pupils.end(), [&](const SchoolPupil &p) { return p.id == id; }));
