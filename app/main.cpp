@@ -24,7 +24,9 @@
 #include "school/School.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -106,6 +108,11 @@ int main(int argc, char *argv[])
     if (App().ProgramEnding)
         return 0;
     const int status = app.exec();
-    StopSchoolMode();
+    // A call to a server that vanished must not hold the end: every finished
+    // set is in the outbox already, which the next start sends.
+    if (!StopSchoolMode(std::chrono::seconds(2))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
