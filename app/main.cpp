@@ -57,10 +57,13 @@ int main(int argc, char *argv[])
         std::fputs(err.toLocal8Bit().constData(), stderr);
         return status;
     }
-    if (line.schoolSetup || !line.schoolRoster.isEmpty()) {
+    if (line.schoolSetup || !line.schoolRoster.isEmpty() || !line.schoolTeacher.isEmpty()) {
         out.clear();
         err.clear();
-        const int status = line.schoolSetup ? RunSchoolSetup(&out, &err) : RunSchoolRoster(line.schoolRoster, &out, &err);
+        const int status = line.schoolSetup                ? RunSchoolSetup(&out, &err)
+                           : !line.schoolRoster.isEmpty() ? RunSchoolRoster(line.schoolRoster, &out, &err)
+                                                          : RunSchoolTeacher(line.schoolTeacher, line.schoolTeacherClass,
+                                                                             &out, &err);
         std::fputs(out.toLocal8Bit().constData(), stdout);
         std::fputs(err.toLocal8Bit().constData(), stderr);
         return status;
