@@ -41,9 +41,12 @@ int RunTeacher(int argc, char *argv[])
     InstallQtJapanese();
     Services::installPlatform();
     QApplication::setWindowIcon(WindowIcon(ReadWindowIconInBackground().get()));
-    const std::unique_ptr<TeacherWindow> window = OpenTeacherWindow();
-    if (!window)
+    QString refusal;
+    const std::unique_ptr<TeacherWindow> window = OpenTeacherWindow(&refusal);
+    if (!window) {
+        std::fputs(QStringLiteral("morepo1: %1\n").arg(refusal).toLocal8Bit().constData(), stderr);
         return 1;
+    }
     return app.exec();
 }
 

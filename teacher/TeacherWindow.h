@@ -35,6 +35,8 @@ public:
     int classOnView() const { return classId_; }
     // How many times the class view was read and shown (a test waits for the next).
     int viewsShown() const { return viewsShown_; }
+    // The listener hears the server now (a test stores its set after this).
+    bool live() const { return listener_ && listener_->listening(); }
 
     QComboBox *cboClass;
     QLabel *lblBanner;
