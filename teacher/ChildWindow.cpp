@@ -1,8 +1,10 @@
 #include "teacher/ChildWindow.h"
 
 #include "core/Services.h"
+#include "core/WordLines.h"
 #include "progress/KindProgress.h"
 #include "progress/ProgressChart.h"
+#include "study/Phrases.h"
 #include "teacher/PupilRows.h"
 
 #include <QChartView>
@@ -46,7 +48,9 @@ ChildWindow::ChildWindow(QWidget *parent) : QDialog(parent)
     tblWrong->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblWrong->verticalHeader()->hide();
     tblWrong->setWordWrap(true);
+    tblWrong->setItemDelegate(new WordLinesDelegate(tblWrong));
     tblWrong->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    connect(tblWrong->horizontalHeader(), &QHeaderView::sectionResized, this, &ChildWindow::fitRows);
     split->addWidget(chartView);
     split->addWidget(tblWrong);
     split->setStretchFactor(0, 1);
@@ -86,12 +90,37 @@ void ChildWindow::showChild(int pupil, const QString &name, const ChildView &chi
                                 KindText(w.kind) + (w.mode == StudyMode::Test ? QStringLiteral("（しけん）")
                                                                                : QStringLiteral("（れんしゅう）")),
                                 w.question, w.given.isEmpty() ? QStringLiteral("（答えなし）") : w.given, w.right};
-        for (int c = 0; c < cells.size(); ++c)
-            tblWrong->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c >= 2)  // a problem's sentence and its answers break between phrases
+                item->setData(WordBreaksRole, QVariant::fromValue(PhraseBreaks(cells[c])));
+            tblWrong->setItem(r, c, item);
+        }
     }
-    tblWrong->resizeColumnToContents(0);
-    tblWrong->resizeColumnToContents(1);
-    tblWrong->resizeRowsToContents();
+    // The time and the kind on one line each; the problem takes the rest.
+    const QFontMetrics metrics(tblWrong->font());
+    const int margin = 2 * WordLinesDelegate::TextMargin(tblWrong) + 2;
+    int kindWidth = metrics.horizontalAdvance(tblWrong->horizontalHeaderItem(1)->text());
+    for (int r = 0; r < tblWrong->rowCount(); ++r)
+        kindWidth = std::max(kindWidth, metrics.horizontalAdvance(tblWrong->item(r, 1)->text()));
+    tblWrong->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + margin);
+    tblWrong->setColumnWidth(1, std::min(kindWidth, 22 * metrics.horizontalAdvance(QChar(0x3042))) + margin);
+    fitRows();
+}
+
+void ChildWindow::fitRows()
+{
+    const int margin = WordLinesDelegate::TextMargin(tblWrong);
+    const int lineHeight = LineHeight(tblWrong->font());
+    for (int r = 0; r < tblWrong->rowCount(); ++r) {
+        qsizetype lines = 1;
+        for (int c = 0; c < tblWrong->columnCount(); ++c)
+            if (const QTableWidgetItem *item = tblWrong->item(r, c))
+                lines = std::max(lines, WordLines(item->text(), item->data(WordBreaksRole).value<QList<int>>(),
+                                                  tblWrong->font(), tblWrong->columnWidth(c) - 2 * margin)
+                                            .size());
+        tblWrong->setRowHeight(r, int(lines) * lineHeight + 2 * margin);
+    }
 }
 
 void ChildWindow::showRefusal(const QString &text)

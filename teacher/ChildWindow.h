@@ -30,5 +30,7 @@ public:
     QPushButton *cmdClose;
 
 private:
+    // Each row as tall as its longest cell's lines, broken between words and phrases.
+    void fitRows();
     int pupil_ = 0;
 };

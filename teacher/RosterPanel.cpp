@@ -53,7 +53,7 @@ RosterPanel::RosterPanel(TeacherLink &link, QWidget *parent) : QWidget(parent), 
     cboMoveTo = new QComboBox(one);
     cboMoveTo->setObjectName(QStringLiteral("cboMoveTo"));
     cboMoveTo->setAccessibleName(QStringLiteral("移すクラス"));
-    cmdMove = new QPushButton(QStringLiteral("選んだ子を このクラスへ移す"), one);
+    cmdMove = new QPushButton(QStringLiteral("選んだ子を 移す先のクラスへ移す"), one);
     cmdMove->setObjectName(QStringLiteral("cmdMove"));
     form->addRow(QStringLiteral("移す先"), cboMoveTo);
     form->addRow(cmdMove);

@@ -121,13 +121,12 @@ void SettingsPanel::showClass(int classId)
             if (classId != classId_)
                 return;  // another class was chosen meanwhile
             if (read.first) {
-                fill(*read.first);
-                setEnabled(true);
+                showSettings(*read.first);
             }
         });
 }
 
-void SettingsPanel::fill(const ClassSettings &s)
+void SettingsPanel::showSettings(const ClassSettings &s)
 {
     shown_ = s;
     txtLimit->setText(QString::number(s.limitTime));
@@ -141,6 +140,7 @@ void SettingsPanel::fill(const ClassSettings &s)
         auto *item = new QListWidgetItem(KindText(kind), lstOrder);
         item->setData(Qt::UserRole, kind);
     }
+    setEnabled(true);
 }
 
 void SettingsPanel::moveKind(int step)

@@ -20,6 +20,8 @@ public:
     SettingsPanel(TeacherLink &link, QWidget *parent);
 
     void showClass(int classId);  // reads the class's settings
+    // Settings as read (or made up, by the preview) into the boxes.
+    void showSettings(const ClassSettings &settings);
     // The pass mark on view (the chart's line): the class's, as last read.
     int passMark() const { return shown_.passMark; }
 
@@ -35,7 +37,6 @@ public:
     void cmdApply_Click();
 
 private:
-    void fill(const ClassSettings &settings);
     void moveKind(int step);
 
     TeacherLink &link_;

@@ -88,6 +88,11 @@ TeacherWindow::TeacherWindow(std::unique_ptr<TeacherLink> link, const QString &r
     QFont rowFont = tblPupils->font();
     rowFont.setPointSizeF(rowFont.pointSizeF() * 1.25);
     tblPupils->setFont(rowFont);
+    // One line a pupil, all rows alike, tall enough for the stuck mark's larger words.
+    tblPupils->setWordWrap(false);
+    tblPupils->setTextElideMode(Qt::ElideRight);
+    tblPupils->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblPupils->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() * 2);
     QHeaderView *header = tblPupils->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(int(PupilColumn::Name), QHeaderView::Stretch);
@@ -218,6 +223,7 @@ void TeacherWindow::showRows(const QList<PupilOverview> &pupils)
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::UserRole, p.pupil);
+            item->setToolTip(cells[c]);  // a long kind's title is cut short in its cell
             if (c != int(PupilColumn::Name) && c != int(PupilColumn::CurrentKind))
                 item->setTextAlignment(Qt::AlignCenter);
             if (p.stuck) {
@@ -230,7 +236,6 @@ void TeacherWindow::showRows(const QList<PupilOverview> &pupils)
         if (p.pupil == chosen)
             tblPupils->selectRow(r);
     }
-    tblPupils->resizeRowsToContents();
     ++viewsShown_;
 }
 

@@ -49,11 +49,12 @@ public:
 
     void cmdCsv_Click();
     void openChild(int row);
+    // The banner over the view: while the server cannot be reached; empty hides it.
+    void setBanner(const QString &text);
 
 private:
     void chooseClass(int index);
     void readView();
-    void setBanner(const QString &text);
 
     std::unique_ptr<TeacherLink> link_;
     std::unique_ptr<ClassListener> listener_;
