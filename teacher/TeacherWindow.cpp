@@ -132,8 +132,10 @@ TeacherWindow::TeacherWindow(std::unique_ptr<TeacherLink> link, const QString &r
         };
         hooks.onLost = [self](const QString &text) {
             QMetaObject::invokeMethod(self, [self, text] {
-                if (self)
-                    self->setBanner(text + QStringLiteral(" いまの表示は 最新ではありません。つながりしだい 自動で直ります。"));
+                if (!self)
+                    return;
+                ++self->timesLost_;
+                self->setBanner(text + QStringLiteral(" いまの表示は 最新ではありません。つながりしだい 自動で直ります。"));
             }, Qt::QueuedConnection);
         };
         hooks.onBack = [self](const QString &text) {

@@ -37,6 +37,8 @@ public:
     int viewsShown() const { return viewsShown_; }
     // The listener hears the server now (a test stores its set after this).
     bool live() const { return listener_ && listener_->listening(); }
+    // How many times the banner said the server was lost.
+    int timesLost() const { return timesLost_; }
 
     QComboBox *cboClass;
     QLabel *lblBanner;
@@ -62,5 +64,5 @@ private:
     QList<PupilOverview> rows_;
     int classId_ = 0;
     bool reading_ = false, readAgain_ = false;
-    int viewsShown_ = 0;
+    int viewsShown_ = 0, timesLost_ = 0;
 };

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -210,6 +211,25 @@ private slots:
             QCOMPARE(w->tblPupils->item(row, c)->background().color(), QColor(200, 20, 20));
         const int other = rowOf(*w, QStringLiteral("陽翔"));
         QCOMPARE(w->tblPupils->item(other, 0)->background().style(), Qt::NoBrush);
+    }
+
+    // After a restart of the server the banner came and went by itself, and sets show again.
+    void viewComesBackAfterTheServerRestarts()
+    {
+        const std::unique_ptr<TeacherWindow> w = openAs("teacher_a");
+        QVERIFY(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w->viewsShown() > 0 && w->live(), Generous);
+        QVERIFY(w->lblBanner->isHidden());
+        QProcess script;
+        script.start(QStringLiteral(MOREPO_CLUSTER_SCRIPT),
+                     {QStringLiteral("restart"), QString::fromLocal8Bit(qgetenv("MOREPO_TEST_PGDIR"))});
+        QVERIFY(script.waitForFinished(60000));
+        QCOMPARE(script.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->timesLost() == 1, Generous);
+        QTRY_VERIFY_WITH_TIMEOUT(w->lblBanner->isHidden() && w->live(), Generous);
+        store(aoi, {StudyMode::Practice, 2, 10, true});
+        QTRY_COMPARE_WITH_TIMEOUT(cell(*w, QStringLiteral("あおい"), PupilColumn::LastScore), QStringLiteral("100点"), Generous);
+        QCOMPARE(cell(*w, QStringLiteral("あおい"), PupilColumn::Stuck), StuckMark);  // the two failed tests still stand
     }
 
     void clickOnAPupilShowsTheirWrongProblemsNewestFirst()
