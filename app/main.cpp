@@ -41,12 +41,9 @@ int RunTeacher(int argc, char *argv[])
     InstallQtJapanese();
     Services::installPlatform();
     QApplication::setWindowIcon(WindowIcon(ReadWindowIconInBackground().get()));
-    QString refusal;
-    const std::unique_ptr<TeacherWindow> window = OpenTeacherWindow(&refusal);
-    if (!window) {
-        std::fputs(QStringLiteral("morepo1: %1\n").arg(refusal).toLocal8Bit().constData(), stderr);
-        return 1;
-    }
+    const std::unique_ptr<TeacherWindow> window = OpenTeacherWindow();
+    if (!window)
+        return 1;  // told, in a message box and on stderr
     return app.exec();
 }
 

@@ -8,6 +8,8 @@
 
 #include <QEventLoop>
 
+#include <cstdio>
+
 namespace {
 
 struct Opening {
@@ -59,6 +61,9 @@ std::unique_ptr<TeacherWindow> OpenTeacherWindow(QString *refusal)
     if (!text.isEmpty()) {
         if (refusal)
             *refusal = text;
+        // On the terminal or in the session's log too, before the box waits for its OK.
+        std::fputs(QStringLiteral("morepo1: %1\n").arg(text).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
         ShowMessage(nullptr, text, TeacherTitle);
         return nullptr;
     }

@@ -161,6 +161,12 @@ TeacherWindow::~TeacherWindow()
     link_.reset();
 }
 
+void TeacherWindow::closeEvent(QCloseEvent *event)
+{
+    childWindow->close();
+    QMainWindow::closeEvent(event);
+}
+
 void TeacherWindow::chooseClass(int index)
 {
     if (index < 0 || index >= classes_.size())

@@ -54,6 +54,10 @@ public:
     // The banner over the view: while the server cannot be reached; empty hides it.
     void setBanner(const QString &text);
 
+protected:
+    // The child's window goes with it, so closing this one ends the program.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void chooseClass(int index);
     void readView();
