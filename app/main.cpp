@@ -26,7 +26,9 @@
 #include "teacher/TeacherWindow.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -130,6 +132,11 @@ int main(int argc, char *argv[])
     if (App().ProgramEnding)
         return 0;
     const int status = app.exec();
-    StopSchoolMode();
+    // A call to a server that vanished must not hold the end: every finished
+    // set is in the outbox already, which the next start sends.
+    if (!StopSchoolMode(std::chrono::seconds(2))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

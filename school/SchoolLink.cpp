@@ -31,6 +31,20 @@ void SchoolLink::stop()
         thread_.join();
 }
 
+bool SchoolLink::stopWithin(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+    if (!thread_.joinable())
+        return true;
+    if (!changed_.wait_for(lock, limit, [this] { return finished_; }))
+        return false;
+    lock.unlock();
+    thread_.join();
+    return true;
+}
+
 void SchoolLink::wake()
 {
     {
@@ -139,6 +153,8 @@ bool SchoolLink::sendOutbox()
         }
         if (!outbox_.remove({set.uuid}))
             return false;
+        if (sent == Sent::Stored && hooks_.onStored)
+            hooks_.onStored(set);
     }
     return true;
 }
@@ -197,4 +213,7 @@ void SchoolLink::run()
             changed_.wait_for(lock, wait, [this] { return stopping_ || !questions_.empty(); });
         }
     }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    changed_.notify_all();
 }
