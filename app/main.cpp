@@ -46,6 +46,8 @@ int RunTeacher(int argc, char *argv[])
     const std::unique_ptr<TeacherWindow> window = OpenTeacherWindow();
     if (!window)
         return 1;  // told, in a message box and on stderr
+    // A logout ends it as its close box does: the threads stop, nothing is half-sent.
+    OnShutdownSignal([] { QCoreApplication::quit(); });
     return app.exec();
 }
 

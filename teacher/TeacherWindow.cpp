@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,7 +39,11 @@ TeacherWindow::TeacherWindow(std::unique_ptr<TeacherLink> link, const QString &r
 {
     setObjectName(QStringLiteral("TeacherWindow"));
     setWindowTitle(role.isEmpty() ? TeacherTitle : QStringLiteral("%1 — %2").arg(TeacherTitle, role));
-    resize(1100, 760);
+    // A size to work in, never more than the desktop has.
+    QSize size(1100, 760);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
