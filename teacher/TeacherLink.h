@@ -5,6 +5,7 @@
 // window's thread.
 #include "school/SchoolServer.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -22,7 +23,7 @@ public:
 
     // Runs `work` on the link's thread with the connection (made again first
     // when it was lost; a read is tried once more on a fresh connection when the
-    // connection broke under it); `done` gets its result on `receiver`'s thread,
+    // connection broke under it); `done` gets its result on the window's thread,
     // not at all once the receiver is gone. A connection that cannot be made is
     // passed as it is, so `work` fails with the server's absence.
     template <typename Result>
@@ -34,8 +35,12 @@ public:
             Result result = work(connection());
             if (readOnly && !conn_.ok())
                 result = work(connection());
-            if (to)
-                QMetaObject::invokeMethod(to, [to, done, result] { if (to) done(result); }, Qt::QueuedConnection);
+            // Posted to the application (the window's thread), which outlives any
+            // receiver; whether the receiver is still there is asked on that thread.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [to, done, result] {
+                if (to)
+                    done(result);
+            }, Qt::QueuedConnection);
         });
     }
 
