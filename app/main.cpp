@@ -22,12 +22,36 @@
 #include "navigation/Island.h"
 #include "print/WorksheetCommand.h"
 #include "school/School.h"
+#include "teacher/TeacherStart.h"
+#include "teacher/TeacherWindow.h"
 
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+namespace {
+
+// The teacher's window: a desktop window at the desktop's own scale, beside
+// any child's program, touching no record of this computer.
+int RunTeacher(int argc, char *argv[])
+{
+    QApplication::setApplicationName(QStringLiteral("morepo1-teacher"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MOREPO_APP_ID ".teacher"));
+    QApplication app(argc, argv);
+    InstallQtJapanese();
+    Services::installPlatform();
+    QApplication::setWindowIcon(WindowIcon(ReadWindowIconInBackground().get()));
+    const std::unique_ptr<TeacherWindow> window = OpenTeacherWindow();
+    if (!window)
+        return 1;  // told, in a message box and on stderr
+    // A logout ends it as its close box does: the threads stop, nothing is half-sent.
+    OnShutdownSignal([] { QCoreApplication::quit(); });
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -73,6 +97,8 @@ int main(int argc, char *argv[])
     // Worksheets come before the single-copy check: they run beside an open program.
     if (line.worksheet)
         return RunWorksheetCommand(*line.worksheet, argc, argv);
+    if (line.teacher)
+        return RunTeacher(argc, argv);
 
     // The window class is the application's name; the desktop entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("morepo1"));

@@ -158,6 +158,13 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
                        "Let the teacher's login role ROLE (a member of morepo1_teacher) see and\n"
                        "keep the class CLASS, as the database owner."),
         QStringLiteral("ROLE"));
+    const QCommandLineOption teacher(
+        QStringLiteral("teacher"),
+        QStringLiteral("先生の画面を開く（クラスの様子、つまずき、設定、名簿）。サービス morepo1 の\n"
+                       "ロールは morepo1_teacher の一員であること /\n"
+                       "Open the teacher's window instead of the child's program, connecting by\n"
+                       "the service morepo1 as a member of morepo1_teacher."));
+    parser.addOption(teacher);
     parser.addOption(schoolSetup);
     parser.addOption(schoolRoster);
     parser.addOption(schoolTeacher);
@@ -193,8 +200,9 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         return Stop(0);
     }
     const int commands = int(parser.isSet(exportCsv)) + int(parser.isSet(worksheet)) + int(parser.isSet(schoolSetup))
-                         + int(parser.isSet(schoolRoster)) + int(parser.isSet(schoolTeacher));
-    const bool school = parser.isSet(schoolSetup) || parser.isSet(schoolRoster) || parser.isSet(schoolTeacher);
+                         + int(parser.isSet(schoolRoster)) + int(parser.isSet(schoolTeacher)) + int(parser.isSet(teacher));
+    const bool school = parser.isSet(schoolSetup) || parser.isSet(schoolRoster) || parser.isSet(schoolTeacher)
+                        || parser.isSet(teacher);
     if (commands > 1 && school) {
         *err = QStringLiteral("%1: give one command at a time (%1 --help)\n").arg(name);
         return Stop(2);
@@ -203,6 +211,11 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         if (parser.isSet(outFile)) {
             *err = QStringLiteral("%1: --out goes with --export-csv or --worksheet (%1 --help)\n").arg(name);
             return Stop(2);
+        }
+        if (parser.isSet(teacher)) {
+            CommandLineOutcome window;
+            window.teacher = true;
+            return window;
         }
         CommandLineOutcome command = Stop(0);
         command.schoolSetup = parser.isSet(schoolSetup);

@@ -90,6 +90,17 @@ QString PlatformFileDialog::askSaveName(QWidget *parent, const QString &title, c
     return dialog.selectedFiles().first();
 }
 
+QString PlatformFileDialog::askOpenName(QWidget *parent, const QString &title, const QString &folder,
+                                        const QString &filter)
+{
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
 void PlatformHelp::show(QWidget *parent, int topic)
 {
     Q_UNUSED(parent);

@@ -38,6 +38,7 @@ class PlatformFileDialog : public FileDialogService {
 public:
     QString askSaveName(QWidget *parent, const QString &title, const QString &suggested,
                         const QString &filter) override;
+    QString askOpenName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override;
 };
 
 class PlatformHelp : public HelpService {

@@ -38,6 +38,9 @@ public:
     // `suggested` is the folder and name offered; `filter` as Qt's dialogs take it.
     virtual QString askSaveName(QWidget *parent, const QString &title, const QString &suggested,
                                 const QString &filter) = 0;
+    // The existing file chosen to read, or empty when cancelled.
+    virtual QString askOpenName(QWidget *parent, const QString &title, const QString &folder,
+                                const QString &filter) = 0;
 };
 
 class HelpService {

@@ -46,6 +46,14 @@ QString AskSaveName(QWidget *parent, const QString &title, const QString &sugges
     return chosen;
 }
 
+QString AskOpenName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+{
+    Form::CheckStillOpen();
+    const QString chosen = Services::fileDialog().askOpenName(parent, title, folder, filter);
+    Form::CheckStillOpen();
+    return chosen;
+}
+
 void PauseStep()
 {
     Form::CheckStillOpen();

@@ -15,6 +15,8 @@ void ShowMessage(QWidget *parent, const QString &text, const QString &title = Me
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title = MessageTitle);
 // The save dialog: the file chosen, or empty when the guardian cancelled.
 QString AskSaveName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter);
+// The open dialog: the existing file chosen, or empty when cancelled.
+QString AskOpenName(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
 void PauseStep();     // 0.15 s, no event runs meanwhile
 void Pause(int n);    // n + 1 steps, letting pending events run after each
 void LetEventsRun();  // lets pending events run, as the places that allow clicks mid-work do

@@ -4,7 +4,7 @@
 #include "core/DataFiles.h"
 #include "core/TextCodec.h"
 #include "core/WholeFile.h"
-#include "records/RecordTexts.h"
+#include "progress/RecordTexts.h"
 
 QByteArray HistoryCsvStart()
 {

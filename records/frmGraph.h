@@ -4,7 +4,7 @@
 // mark as a line), the 25 kinds weakest first, and the island position and
 // laps in words. The chart can be saved as a PNG picture.
 #include "core/Form.h"
-#include "records/KindProgress.h"
+#include "progress/ProgressChart.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ public:
     frmGraph();
 
     // Score columns of the chart: about two points each for a series, at most.
-    static constexpr int ChartColumns = 200;
+    static constexpr int ChartColumns = ProgressChartColumns;
 
     QLabel *lblName;
     QLabel *lblPlace;

@@ -1,7 +1,7 @@
 #include "records/frmSeiseki2.h"
 
 #include "records/HistoryCsv.h"
-#include "records/RecordTexts.h"
+#include "progress/RecordTexts.h"
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Grid.h"

@@ -188,25 +188,32 @@ SchoolConnection ConnectToSchool(const PgOptions &extra)
     return result;
 }
 
-QString ConnectFailureText(ConnectFailure failure)
+QString ConnectFailureReason(ConnectFailure failure)
 {
-    const QString goOn = QStringLiteral("この PC に のこっている なまえで つづけます。けっかは この PC に のこし、"
-                                        "つながったときに おくります。");
     switch (failure) {
     case ConnectFailure::None:
         return {};
     case ConnectFailure::UnknownService:
-        return QStringLiteral("学校のサーバーの接続設定（サービス morepo1）が読めません。pg_service.conf を確かめてください。") + goOn;
+        return QStringLiteral("学校のサーバーの接続設定（サービス morepo1）が読めません。pg_service.conf を確かめてください。");
     case ConnectFailure::NoPassword:
-        return QStringLiteral("学校のサーバーがパスワードを求めていますが、~/.pgpass にありません。") + goOn;
+        return QStringLiteral("学校のサーバーがパスワードを求めていますが、~/.pgpass にありません。");
     case ConnectFailure::WrongPassword:
-        return QStringLiteral("学校のサーバーにログインできません。パスワード（~/.pgpass）がちがいます。") + goOn;
+        return QStringLiteral("学校のサーバーにログインできません。パスワード（~/.pgpass）がちがいます。");
     case ConnectFailure::Certificate:
-        return QStringLiteral("学校のサーバーの証明書を確かめられませんでした（または、この PC の証明書が断られました）。") + goOn;
+        return QStringLiteral("学校のサーバーの証明書を確かめられませんでした（または、この PC の証明書が断られました）。");
     case ConnectFailure::Unreachable:
-        return QStringLiteral("学校のサーバーにつながりません。ネットワークとサーバーを確かめてください。") + goOn;
+        return QStringLiteral("学校のサーバーにつながりません。ネットワークとサーバーを確かめてください。");
     case ConnectFailure::Refused:
-        return QStringLiteral("学校のサーバーが接続を断りました。ユーザー名とデータベース名を確かめてください。") + goOn;
+        return QStringLiteral("学校のサーバーが接続を断りました。ユーザー名とデータベース名を確かめてください。");
     }
     return {};
+}
+
+QString ConnectFailureText(ConnectFailure failure)
+{
+    if (failure == ConnectFailure::None)
+        return {};
+    return ConnectFailureReason(failure)
+           + QStringLiteral("この PC に のこっている なまえで つづけます。けっかは この PC に のこし、"
+                            "つながったときに おくります。");
 }

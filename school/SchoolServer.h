@@ -34,3 +34,5 @@ SchoolConnection ConnectToSchool(const PgOptions &extra = {});
 
 // One clear Japanese sentence for the teacher, and that the program goes on.
 QString ConnectFailureText(ConnectFailure failure);
+// The same without what a PC does next (the teacher's window does not go on).
+QString ConnectFailureReason(ConnectFailure failure);

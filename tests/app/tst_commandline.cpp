@@ -141,6 +141,12 @@ private slots:
             << QStringList{QStringLiteral("--school-setup"), QStringLiteral("--school-teacher"), QStringLiteral("t"),
                            QStringLiteral("1くみ")}
             << 2 << QString() << QStringLiteral("morepo1: give one command at a time (morepo1 --help)\n");
+        QTest::newRow("--teacher with --school-setup")
+            << QStringList{QStringLiteral("--teacher"), QStringLiteral("--school-setup")} << 2 << QString()
+            << QStringLiteral("morepo1: give one command at a time (morepo1 --help)\n");
+        QTest::newRow("--teacher with --out")
+            << QStringList{QStringLiteral("--teacher"), QStringLiteral("--out"), QStringLiteral("a.csv")} << 2 << QString()
+            << QStringLiteral("morepo1: --out goes with --export-csv or --worksheet (morepo1 --help)\n");
         QTest::newRow("--export-csv with no players")
             << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1"), QStringLiteral("--out"), QStringLiteral("a.csv")}
             << 1 << QString() << QStringLiteral("morepo1: there is no player 1 (0 registered in ~/.local/share/morepo1)\n");

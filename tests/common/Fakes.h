@@ -90,6 +90,13 @@ public:
             onShow(calls.last());
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
+    QString askOpenName(QWidget *, const QString &title, const QString &folder, const QString &filter) override
+    {
+        calls.append({title, folder, filter});
+        if (onShow)
+            onShow(calls.last());
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
     QList<SaveDialogCall> calls;
     std::function<void(const SaveDialogCall &)> onShow;  // lets a test act while the dialog is open
     QQueue<QString> answers;  // the chosen files; cancelled when the script has run out

@@ -2,7 +2,7 @@
 // the chart's points, the island position, the order weakest first, and the
 // sampling that keeps a long history's chart small.
 #include "core/Records.h"
-#include "records/KindProgress.h"
+#include "progress/KindProgress.h"
 
 #include <QtTest>
 

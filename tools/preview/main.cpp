@@ -32,6 +32,7 @@
 #include "records/frmSeiseki2.h"
 #include "settings/WorksheetDialog.h"
 #include "settings/frmSettei.h"
+#include "tools/preview/TeacherPreview.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -254,7 +255,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
-    args.addOptions({{"screen", "menu, mondai, playerselect, classes, pupils, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph or worksheet (the settings' print dialog)", "name", "menu"},
+    args.addOptions({{"screen", "menu, mondai, playerselect, classes, pupils, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph, worksheet (the settings' print dialog), teacher or teacherchild", "name", "menu"},
                      {"kind", "mondai: problem kind; saiten: a set of this kind (else made-up stories)", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
@@ -263,13 +264,14 @@ int main(int argc, char *argv[])
                      {"records", "pupils, classes: on the way to the records"},
                      {"school", "settei: as on a pupil's PC at school"},
                      {"page", "renshu (1 or 2), seiseki2: page to show", "P", "1"},
-                     {"panel", "settei: panel 0..2", "P", "0"},
+                     {"panel", "settei: panel 0..2; teacher: tab 0..2", "P", "0"},
                      {"position", "map: the player's place 0..24", "P", "0"},
                      {"phase", "map: 1 before a test, 2 after", "1|2", "1"},
                      {"laps", "map: the player's laps", "L", "1"},
                      {"ticks", "map, finish, saiten: timer ticks to run", "N", "2"},
                      {"digit", "mondai: a digit button pressed after the start", "D"},
                      {"sets", "graph: stored sets of the child", "N", "60"},
+                     {"lost", "teacher: the banner of a server that cannot be reached"},
                      {"scale", "the window scale: 1, 1.25 … 3 (as the program's own)", "F", "1"},
                      {"out", "PNG file", "file"}});
     args.process(app);
@@ -323,6 +325,10 @@ int main(int argc, char *argv[])
         for (int i = 1; i < args.value("page").toInt(); ++i)
             pages->cmdNext->click();
         screen = pages;
+    } else if (which == QLatin1String("teacher") || which == QLatin1String("teacherchild")) {
+        QWidget *window = which == QLatin1String("teacher") ? PreviewTeacherWindow(args.isSet("lost"), args.value("panel").toInt()) : PreviewChildWindow();
+        QApplication::processEvents();
+        return window->grab().save(args.value("out")) ? 0 : 1;
     } else if (which == QLatin1String("graph")) {
         SampleProgress(history.path(), args.value("sets").toInt());
         screen = new frmGraph();

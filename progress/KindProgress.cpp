@@ -1,8 +1,8 @@
-#include "records/KindProgress.h"
+#include "progress/KindProgress.h"
 
 #include "core/AppState.h"
 #include "core/Tallies.h"
-#include "records/RecordTexts.h"
+#include "progress/RecordTexts.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "records/RecordTexts.h"
+#include "progress/RecordTexts.h"
 
 #include "core/Tallies.h"
 #include "study/Kinds.h"
