@@ -48,6 +48,11 @@ void SchoolLink::setRetryWaits(std::chrono::milliseconds first, std::chrono::mil
     longestWait_ = longest;
 }
 
+void SchoolLink::setOnStored(std::function<void(const QString &uuid)> onStored)
+{
+    onStored_ = std::move(onStored);
+}
+
 bool SchoolLink::waitUntilSent(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -132,6 +137,8 @@ bool SchoolLink::sendOutbox()
         const Sent sent = SendSet(conn_, set);
         if (sent == Sent::Later)
             return false;
+        if (sent == Sent::Stored && onStored_)
+            onStored_(set.uuid);
         if (sent == Sent::Refused) {
             Outbox refused(QFileInfo(outbox_.path()).absolutePath() + QStringLiteral("/SchoolRefused.jsonl"));
             if (!refused.append(set))

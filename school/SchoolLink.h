@@ -47,6 +47,10 @@ public:
     void wake();
     // The waits between tries grow from `first`, doubling, up to `longest`.
     void setRetryWaits(std::chrono::milliseconds first, std::chrono::milliseconds longest);
+    // Called on the link's thread each time the server has answered that it
+    // holds a set (new or already there), before it leaves the outbox. Set it
+    // before start().
+    void setOnStored(std::function<void(const QString &uuid)> onStored);
     // Until the outbox is empty (true) or the time is up.
     bool waitUntilSent(std::chrono::milliseconds limit);
     // The pupil's sets on the server, for the tallies; `done` gets none when
@@ -67,6 +71,7 @@ private:
     Outbox &outbox_;
     QString rosterCachePath_;
     SchoolHooks hooks_;
+    std::function<void(const QString &uuid)> onStored_;
     PgConnection conn_;
     bool rosterRead_ = false;
     QString lastTrouble_;

@@ -4,6 +4,7 @@
 # passwords). Run as root, the cluster runs as an ordinary user, as initdb asks.
 #   cluster.sh start DIR   makes and starts it; DIR/env names the port
 #   cluster.sh stop DIR    stops it and removes DIR
+#   cluster.sh restart DIR pg_ctl restart -m fast, as a school's server is restarted
 set -euo pipefail
 action=$1 dir=$2
 bin=/usr/lib/postgresql/15/bin
@@ -19,6 +20,10 @@ stop() {
 }
 
 if [ "$action" = stop ]; then stop; exit 0; fi
+if [ "$action" = restart ]; then
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -m fast -w restart >/dev/null
+  exit 0
+fi
 
 stop
 if [ "$(id -u)" -eq 0 ]; then
