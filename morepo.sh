@@ -9,6 +9,10 @@
 #   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
 #   ./morepo.sh bench  install what is missing, build the bench in release mode
 #                      (build-bench/), print its table of figures
+#   ./morepo.sh school-bench [--minutes N] [--pcs N] [--year] [--year-sets N]
+#                      40 simulated PCs and a teacher's view against a private
+#                      PostgreSQL server restarted in the middle (build-school-bench/);
+#                      --year first fills a school year (1,000 pupils, 4 million sets)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -41,6 +45,16 @@ bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, 
   install_missing "${BENCH_PACKAGES[@]}"
   BUILD_TARGET=morepo-bench build build-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_BENCH=ON
   ./build-bench/morepo-bench "$@"
+}
+
+# The school bench runs the school tests' private cluster (tests/school/cluster.sh).
+SCHOOL_BENCH_PACKAGES=(postgresql-15 openssl)
+
+school_bench() {  # school_bench [morepo-school-bench options]
+  install_missing "${SCHOOL_BENCH_PACKAGES[@]}"
+  BUILD_TARGET=morepo-school-bench build build-school-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_SCHOOL_BENCH=ON \
+    -DMOREPO_DEVELOPER_TARGETS=OFF
+  ./build-school-bench/morepo-school-bench "$@"
 }
 
 build() {  # build <dir> [cmake options...]; through ccache where it is installed
@@ -181,8 +195,12 @@ case "${1:-}" in
     shift
     bench "$@"
     ;;
+  school-bench)
+    shift
+    school_bench "$@"
+    ;;
   *)
-    echo "usage: $0 run|test|package|sound-bench|bench" >&2
+    echo "usage: $0 run|test|package|sound-bench|bench|school-bench [--minutes N] [--pcs N] [--year]" >&2
     exit 2
     ;;
 esac
