@@ -4,14 +4,13 @@
 // UTF-8 with a byte-order mark so that a Japanese spreadsheet program reads it
 // as UTF-8, a header row in Japanese and one row per stored set, in the
 // history's order.
+#include "core/HistoryCsvRow.h"
 #include "core/Records.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-// The field as CSV holds it: quoted, inner quotes doubled, when it must be.
-QString CsvField(const QString &text);
 QByteArray HistoryCsv(const QString &name, const QList<HistoryRecord> &history);
 // The same a row at a time: the byte-order mark and the header, then each set's row.
 QByteArray HistoryCsvStart();

@@ -109,6 +109,13 @@ QString NameRefusal(const QString &name)
     return {};
 }
 
+QString ReadingRefusal(const QString &reading)
+{
+    if (!reading.isEmpty() && (!IsKana(reading) || reading.size() > LongestName))
+        return QStringLiteral("よみは ひらがな か カタカナ で書いてください");
+    return {};
+}
+
 RosterFile ReadRosterCsv(const QByteArray &bytes)
 {
     RosterFile file;
@@ -150,8 +157,8 @@ RosterFile ReadRosterCsv(const QByteArray &bytes)
             refuse(why);
             continue;
         }
-        if (!line.reading.isEmpty() && (!IsKana(line.reading) || line.reading.size() > LongestName)) {
-            refuse(QStringLiteral("よみは ひらがな か カタカナ で書いてください"));
+        if (const QString why = ReadingRefusal(line.reading); !why.isEmpty()) {
+            refuse(why);
             continue;
         }
         const auto key = qMakePair(line.className, line.name);

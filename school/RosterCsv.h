@@ -31,6 +31,8 @@ RosterFile ReadRosterCsv(const QByteArray &bytes);
 // Why a pupil's name cannot be stored, or empty when it can: as written, up to
 // 200 characters, no control character, nothing that was not a character.
 QString NameRefusal(const QString &name);
+// Why a reading cannot be stored (not kana, too long), or empty when it can; none is fine.
+QString ReadingRefusal(const QString &reading);
 
 struct RosterImport {
     bool ok = false;

@@ -9,17 +9,6 @@
 
 namespace {
 
-// "{3,1,2}" as the server writes a smallint[]: numbers only, so no quoting to undo.
-std::array<int, 25> OrderOf(const QString &text)
-{
-    std::array<int, 25> order{};
-    const QStringList items = QString(text).remove(QLatin1Char('{')).remove(QLatin1Char('}')).split(QLatin1Char(','));
-    if (items.size() == int(order.size()))
-        for (int i = 0; i < items.size(); ++i)
-            order[std::size_t(i)] = items[i].toInt();
-    return order;
-}
-
 QJsonArray OrderJson(const std::array<int, 25> &order)
 {
     QJsonArray array;
@@ -29,6 +18,16 @@ QJsonArray OrderJson(const std::array<int, 25> &order)
 }
 
 }  // namespace
+
+std::array<int, 25> KindOrderOf(const QString &text)
+{
+    std::array<int, 25> order{};
+    const QStringList items = QString(text).remove(QLatin1Char('{')).remove(QLatin1Char('}')).split(QLatin1Char(','));
+    if (items.size() == int(order.size()))
+        for (int i = 0; i < items.size(); ++i)
+            order[std::size_t(i)] = items[i].toInt();
+    return order;
+}
 
 std::optional<SchoolRoster> ReadRoster(PgConnection &conn, QString *error)
 {
@@ -50,7 +49,7 @@ std::optional<SchoolRoster> ReadRoster(PgConnection &conn, QString *error)
         c.id = classes.number(r, 0);
         c.name = classes.text(r, 1);
         c.settings = ClassSettings{classes.number(r, 2), classes.number(r, 3), classes.number(r, 4),
-                                   classes.number(r, 5), OrderOf(classes.text(r, 6))};
+                                   classes.number(r, 5), KindOrderOf(classes.text(r, 6))};
         roster.classes.append(c);
     }
     for (int r = 0; r < pupils.rows(); ++r)

@@ -39,6 +39,10 @@ struct SchoolRoster {
     bool operator==(const SchoolRoster &) const = default;
 };
 
+// The order of kinds as the server writes a smallint[] ("{3,1,2,…}"); 0s
+// when it holds not 25.
+std::array<int, 25> KindOrderOf(const QString &text);
+
 // Reads the roster as a PC's role may; none when the server refused.
 std::optional<SchoolRoster> ReadRoster(PgConnection &conn, QString *error = nullptr);
 

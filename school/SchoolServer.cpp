@@ -161,7 +161,7 @@ PgOptions SchoolConnectOptions(const QString &hosts, const QString &hostAddresse
     return options;
 }
 
-SchoolConnection ConnectToSchool()
+SchoolConnection ConnectToSchool(const PgOptions &extra)
 {
     const EnglishMessages english;
     SchoolConnection result;
@@ -171,7 +171,9 @@ SchoolConnection ConnectToSchool()
         result.detail = resolved.error;
         return result;
     }
-    result.conn = PgConnection::Open(SchoolConnectOptions(resolved.host, resolved.hostaddr, resolved.timeout));
+    PgOptions options = SchoolConnectOptions(resolved.host, resolved.hostaddr, resolved.timeout);
+    options.insert(options.end(), extra.begin(), extra.end());
+    result.conn = PgConnection::Open(options);
     if (!result.conn.ok()) {
         result.detail = result.conn.error();
         result.failure = Classify(result.conn, result.detail);

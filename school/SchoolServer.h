@@ -28,8 +28,9 @@ struct SchoolConnection {
 };
 
 // Connects by the service (at most 3 s to connect; verify-full TLS when the
-// server is not local). Blocks: call it off the window thread.
-SchoolConnection ConnectToSchool();
+// server is not local), with `extra` options after the program's own.
+// Blocks: call it off the window thread.
+SchoolConnection ConnectToSchool(const PgOptions &extra = {});
 
 // One clear Japanese sentence for the teacher, and that the program goes on.
 QString ConnectFailureText(ConnectFailure failure);
