@@ -1,6 +1,7 @@
 #include "bench/school/LoadRun.h"
 
 #include "bench/school/Clock.h"
+#include "school/ClassTeachers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,15 +43,20 @@ QString Clock(double seconds)
 
 }  // namespace
 
-bool MakeLoadRoles(BenchCluster &cluster, const QString &folder, LoadRoles *roles, QString *error)
+bool MakeLoadRoles(BenchCluster &cluster, const QString &folder, const QString &className, LoadRoles *roles,
+                   QString *error)
 {
     QByteArray pcPassword, teacherPassword;
     if (!cluster.makeLogin("bench_pc", "morepo1_pc", &pcPassword, error))
         return false;
-    // Until the teacher's own rights are in the schema, the view reads as a
-    // member of the owner's role.
-    if (!cluster.makeLogin("bench_teacher", "school_owner", &teacherPassword, error))
+    if (!cluster.makeLogin("bench_teacher", "morepo1_teacher", &teacherPassword, error))
         return false;
+    PgConnection owner = cluster.owner();
+    const TeacherEdit assigned = AssignTeacher(owner, QStringLiteral("bench_teacher"), className);
+    if (!assigned.ok) {
+        *error = assigned.error;
+        return false;
+    }
     roles->pc = cluster.serviceFor(folder + QStringLiteral("/pc-service"), "bench_pc", pcPassword);
     roles->teacher = cluster.serviceFor(folder + QStringLiteral("/teacher"), "bench_teacher", teacherPassword);
     return true;

@@ -15,12 +15,13 @@ struct LoadOptions {
     QString program;    // this bench, started again as a PC or as the view
 };
 
-// The PCs' login role (in morepo1_pc) and the teacher's, each with its
-// service file and .pgpass under `folder`: the environments that use them.
+// The PCs' login role (in morepo1_pc) and the teacher's of `className`, each
+// with its service file and .pgpass under `folder`: the environments that use them.
 struct LoadRoles {
     QProcessEnvironment pc, teacher;
 };
-bool MakeLoadRoles(BenchCluster &cluster, const QString &folder, LoadRoles *roles, QString *error);
+bool MakeLoadRoles(BenchCluster &cluster, const QString &folder, const QString &className, LoadRoles *roles,
+                   QString *error);
 
 // False when the run could not be made (and why in `error`).
 bool RunLoad(BenchCluster &cluster, const LoadOptions &options, const LoadRoles &roles, LoadTally *tally,

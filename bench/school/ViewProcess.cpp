@@ -1,88 +1,87 @@
 #include "bench/school/ViewProcess.h"
 
-#include "bench/school/ClassView.h"
 #include "bench/school/Clock.h"
-#include "school/Pg.h"
+#include "school/ClassListener.h"
+#include "school/ClassView.h"
 
 #include <QFile>
 #include <QHash>
-#include <algorithm>
+#include <condition_variable>
 #include <csignal>
-#include <libpq-fe.h>
-#include <sys/select.h>
-#include <thread>
+#include <mutex>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 volatile std::sig_atomic_t Stopping = 0;
-
-void Connect(PgConnection *conn, QByteArray *log)
-{
-    std::chrono::milliseconds wait{100};
-    while (!Stopping) {
-        *conn = PgConnection::Open(
-            {{"service", "morepo1"}, {"connect_timeout", "3"}, {"client_encoding", "UTF8"},
-             {"fallback_application_name", "morepo1-teacher"}});
-        if (conn->ok() && conn->exec("LISTEN morepo1_sets").ok()) {
-            *log += "up " + QByteArray::number(NowMicros()) + '\n';
-            return;
-        }
-        std::this_thread::sleep_for(wait);
-        wait = std::min(wait * 2, std::chrono::milliseconds{2000});
-    }
-}
 
 }  // namespace
 
 int RunView(const ViewOptions &o)
 {
     std::signal(SIGTERM, [](int) { Stopping = 1; });
-    QByteArray log;
-    QHash<int, int> shown;  // pupil → sets today, as last read
-    PgConnection conn;
-    const QByteArray classText = QByteArray::number(o.classId);
+    std::mutex mutex;
+    std::condition_variable changed;
     bool reread = true;
-    while (!Stopping) {
-        if (!conn.ok()) {
-            Connect(&conn, &log);
-            reread = true;  // what was stored while away came with no notification
-            continue;
+    QByteArray log;
+    const auto note = [&](const char *what) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        log += QByteArray(what) + ' ' + QByteArray::number(NowMicros()) + '\n';
+    };
+    const auto readAgain = [&] {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            reread = true;
         }
-        if (reread) {
-            reread = false;
-            if (const auto rows = ReadClassView(conn, o.classId)) {
-                const QByteArray at = QByteArray::number(NowMicros());
-                for (const ClassViewRow &row : *rows) {
-                    if (shown.value(row.pupil, -1) != row.setsToday) {
-                        shown[row.pupil] = row.setsToday;
-                        log += "read " + at + ' ' + QByteArray::number(row.pupil) + ' '
-                               + QByteArray::number(row.setsToday) + '\n';
-                    }
-                }
-            } else if (!conn.ok() || PQstatus(conn.raw()) != CONNECTION_OK) {
-                log += "down " + QByteArray::number(NowMicros()) + '\n';
+        changed.notify_all();
+    };
+    ClassListenerHooks hooks;
+    hooks.onSetStored = [&](int classId) {
+        if (classId == o.classId)
+            readAgain();
+    };
+    hooks.onLost = [&](const QString &) { note("down"); };
+    hooks.onBack = [&](const QString &) {
+        note("up");
+        readAgain();  // what was stored meanwhile came with no notification
+    };
+    ClassListener listener(hooks);
+    listener.start();
+
+    QHash<int, int> shown;  // pupil → sets today, as last read
+    SchoolConnection reader;
+    while (!Stopping) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            // The wait's end only looks at the stop; the view is read on a notification.
+            if (!changed.wait_for(lock, 200ms, [&] { return reread; }))
                 continue;
+            reread = false;
+        }
+        // A connection broken by a restart fails once; a new one is tried at once.
+        std::optional<QList<PupilOverview>> rows;
+        for (int attempt = 0; attempt < 2 && !rows; ++attempt) {
+            if (!reader.conn.ok() || attempt == 1)
+                reader = ConnectToSchool();
+            if (reader.conn.ok())
+                rows = ReadClassView(reader.conn, o.classId);
+        }
+        if (!rows) {
+            reader = SchoolConnection();
+            continue;  // read again once the listener hears the server again
+        }
+        const QByteArray at = QByteArray::number(NowMicros());
+        const std::lock_guard<std::mutex> lock(mutex);
+        for (const PupilOverview &row : *rows) {
+            if (shown.value(row.pupil, -1) != row.setsToday) {
+                shown[row.pupil] = row.setsToday;
+                log += "read " + at + ' ' + QByteArray::number(row.pupil) + ' ' + QByteArray::number(row.setsToday)
+                       + '\n';
             }
         }
-        // Wait for the server to say something; no polling of the view.
-        const int socket = PQsocket(conn.raw());
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(socket, &readable);
-        timeval tick{0, 200000};
-        if (::select(socket + 1, &readable, nullptr, nullptr, &tick) < 0)
-            continue;
-        if (!PQconsumeInput(conn.raw()) || PQstatus(conn.raw()) != CONNECTION_OK) {
-            log += "down " + QByteArray::number(NowMicros()) + '\n';
-            conn = PgConnection();
-            continue;
-        }
-        while (PGnotify *note = PQnotifies(conn.raw())) {
-            if (classText == note->extra)
-                reread = true;
-            PQfreemem(note);
-        }
     }
+    listener.stop();
     QFile file(o.log);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(log) != log.size())
         return 3;

@@ -1,7 +1,8 @@
 #pragma once
-// The teacher's view during the load, a process of its own: it LISTENs on
-// morepo1_sets and, on each notification for its class, reads the class view
-// again; it reconnects by itself when the server goes away.
+// The teacher's view during the load, a process of its own, as the teacher's
+// window works: the class listener (LISTEN morepo1_sets, its own connection)
+// says a set was stored for the class, and the class view is read again on a
+// second connection; both reconnect by themselves when the server goes away.
 #include <QString>
 
 struct ViewOptions {
@@ -11,5 +12,5 @@ struct ViewOptions {
 
 // Until SIGTERM. Writes to the log: "read US PUPIL SETS_TODAY" for each pupil
 // whose count changed in the read finished at US, "down US" when the
-// connection was lost and "up US" when it was made again.
+// listener lost the server and "up US" when it heard it again.
 int RunView(const ViewOptions &options);

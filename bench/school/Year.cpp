@@ -1,7 +1,8 @@
 #include "bench/school/Year.h"
 
 #include "bench/runner/Stats.h"
-#include "bench/school/ClassView.h"
+#include "school/ChildView.h"
+#include "school/ClassView.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -35,14 +36,15 @@ WITH made AS (
            10, c.correct, 60 + k % 240, c.correct >= 6, t.stamp, t.stamp + interval '1 second', 'year-pc'
     FROM morepo1.pupils p
     CROSS JOIN generate_series(0, $2::integer - 1) AS k
+    -- (k in it, so it is drawn for each set, not once)
     CROSS JOIN LATERAL (SELECT 4 + floor(random() * 7)::integer + 0 * k AS correct) c
     CROSS JOIN LATERAL (SELECT date_trunc('day', now()) - interval '1 day' * (1 + k / $3::integer)
                                + interval '8 hours' + (k % $3::integer) * interval '4 minutes' AS stamp) t
     WHERE p.class_id = $1::integer
-    RETURNING uuid, correct
+    RETURNING uuid, pupil_id, correct
 )
-INSERT INTO morepo1.set_problems (set_uuid, number, question, right_answer, given_answer, is_right)
-SELECT m.uuid, n, (n + 2) || ' + ' || n, (2 * n + 2)::text,
+INSERT INTO morepo1.set_problems (set_uuid, pupil_id, number, question, right_answer, given_answer, is_right)
+SELECT m.uuid, m.pupil_id, n, (n + 2) || ' + ' || n, (2 * n + 2)::text,
        CASE WHEN n <= m.correct THEN (2 * n + 2)::text ELSE (2 * n + 1)::text END, n <= m.correct
 FROM made m CROSS JOIN generate_series(1, 10) AS n
 )sql";
@@ -122,42 +124,41 @@ bool FillYear(PgConnection &owner, int classes, int setsPerPupil, QString *error
     return true;
 }
 
-void TimeViews(PgConnection &teacher, PgConnection &owner)
+void TimeViews(PgConnection &teacher, PgConnection &owner, int classId)
 {
-    const PgResult classes = owner.exec("SELECT id FROM morepo1.classes ORDER BY id");
-    const PgResult pupils = owner.exec(
-        "SELECT DISTINCT ON (class_id) id FROM morepo1.pupils ORDER BY class_id, id DESC");
+    const PgResult pupils = owner.exec("SELECT id FROM morepo1.pupils WHERE class_id = $1 ORDER BY id", {classId});
     const PgResult sets = owner.exec("SELECT count(*) FROM morepo1.sets");
-    std::printf("year: %s sets on the server; the views read as the teacher, over TLS\n",
-                qPrintable(Thousands(sets.text(0, 0).toLongLong())));
-    const int runs = std::min(9, classes.rows());
-    Timed first, again, child, childAgain;
+    const PgResult problems = owner.exec("SELECT count(*) FROM morepo1.set_problems");
+    std::printf("year: %s sets and %s problems on the server; the views read as the class's teacher "
+                "(row-level security), over TLS\n",
+                qPrintable(Thousands(sets.text(0, 0).toLongLong())), qPrintable(Thousands(problems.text(0, 0).toLongLong())));
+    const int runs = 9;
+    Timed classView, child, childAgain;
     QString error;
+    qsizetype classRows = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        if (!ReadClassView(teacher, classes.number(classes.rows() - 1 - i, 0), &error)) {
+        const auto rows = ReadClassView(teacher, classId, &error);
+        if (!rows) {
             std::printf("year: the class view failed: %s\n", qPrintable(error));
             return;
         }
-        first.ms.append(Ms(t));
+        classView.ms.append(Ms(t));
+        classRows = rows->size();
     }
-    for (int i = 0; i < runs; ++i) {
+    qsizetype chartSets = 0, wrong = 0;
+    for (int i = 0; i < std::min(runs, pupils.rows()); ++i) {
         QElapsedTimer t;
         t.start();
-        ReadClassView(teacher, classes.number(0, 0));
-        again.ms.append(Ms(t));
-    }
-    for (int i = 0; i < std::min(9, pupils.rows()); ++i) {
-        QElapsedTimer t;
-        t.start();
-        const std::optional<ChildView> view = ReadChildView(teacher, pupils.number(pupils.rows() - 1 - i, 0), &error);
+        const std::optional<ChildView> view = ReadChildView(teacher, pupils.number(pupils.rows() - 1 - i, 0), 500, &error);
         if (!view) {
             std::printf("year: the child's view failed: %s\n", qPrintable(error));
             return;
         }
         child.ms.append(Ms(t));
-        child.rows = view->sets + view->wrongProblems;
+        chartSets = view->sets.size();
+        wrong = view->wrong.size();
     }
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -165,10 +166,10 @@ void TimeViews(PgConnection &teacher, PgConnection &owner)
         ReadChildView(teacher, pupils.number(0, 0));
         childAgain.ms.append(Ms(t));
     }
-    Print("class view, each of several classes opened the first time", first);
-    Print("class view, the same class read again", again);
-    Print("child's view (the chart's sets and every wrong answer), each of several children the first time", child);
+    std::printf("year: the class view holds %lld pupils; a child's view %lld sets for the chart and %lld wrong answers\n",
+                qint64(classRows), qint64(chartSets), qint64(wrong));
+    Print("class view (first read after the fill, then again)", classView);
+    Print("child's view, each of several children the first time", child);
     Print("child's view, the same child again", childAgain);
-    std::printf("year: a child's view holds %lld rows (sets and wrong answers)\n", qint64(child.rows));
     std::fflush(stdout);
 }

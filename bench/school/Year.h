@@ -14,6 +14,6 @@ int MakeClass(PgConnection &owner, const QString &name, int pupils, QList<int> *
 // `setsPerPupil` sets on the school days before today, printing its progress.
 bool FillYear(PgConnection &owner, int classes, int setsPerPupil, QString *error);
 
-// Opens the class view and one child's view through `teacher`, timed, and
-// prints median and worst.
-void TimeViews(PgConnection &teacher, PgConnection &owner);
+// Opens the class view and children's views of `classId` through the
+// teacher's own functions as `teacher`, timed, and prints median and worst.
+void TimeViews(PgConnection &teacher, PgConnection &owner, int classId);

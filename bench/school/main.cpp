@@ -8,6 +8,7 @@
 #include "bench/school/PcProcess.h"
 #include "bench/school/ViewProcess.h"
 #include "bench/school/Year.h"
+#include "school/SchoolServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +117,8 @@ int main(int argc, char **argv)
         return 1;
     }
     PgConnection owner = cluster.owner();
-    load.classId = MakeClass(owner, QStringLiteral("1ねん1くみ"), 40, &load.pupils, &error);
+    const QString className = QStringLiteral("1ねん1くみ");
+    load.classId = MakeClass(owner, className, 40, &load.pupils, &error);
     if (!load.classId) {
         Fail(error);
         return 1;
@@ -130,19 +132,19 @@ int main(int argc, char **argv)
     load.folder = work.path();
     load.program = QCoreApplication::applicationFilePath();
     LoadRoles roles;
-    if (!MakeLoadRoles(cluster, load.folder, &roles, &error)) {
+    if (!MakeLoadRoles(cluster, load.folder, className, &roles, &error)) {
         Fail(error);
         return 1;
     }
     if (year) {
         for (const char *name : {"PGSERVICEFILE", "PGPASSFILE", "PGSYSCONFDIR"})
             qputenv(name, QFile::encodeName(roles.teacher.value(QString::fromLatin1(name))));
-        PgConnection teacher = PgConnection::Open({{"service", "morepo1"}, {"connect_timeout", "3"}});
-        if (!teacher.ok()) {
-            Fail(teacher.error());
+        SchoolConnection teacher = ConnectToSchool();
+        if (!teacher.conn.ok()) {
+            Fail(teacher.detail);
             return 1;
         }
-        TimeViews(teacher, owner);
+        TimeViews(teacher.conn, owner, load.classId);
     }
     if (load.minutes <= 0)
         return 0;
