@@ -116,12 +116,13 @@ bool RunLoad(BenchCluster &cluster, const LoadOptions &o, const LoadRoles &roles
             while (NowMicros() - back < 60000000) {
                 pcsBack = Connected(server, "bench_pc");
                 viewBack = Connected(server, "bench_teacher");
-                if (pcsBack >= o.pcs && viewBack >= 1)
+                if (pcsBack >= o.pcs && viewBack >= 2)
                     break;
                 std::this_thread::sleep_for(100ms);
             }
-            std::printf("load: %d of %d PCs and %d view connected again %.1f s after the server was back\n", pcsBack,
-                        o.pcs, viewBack, double(NowMicros() - back) / 1e6);
+            std::printf("load: %d of %d PCs and the view (%d connections: listener and reader) connected again "
+                        "%.1f s after the server was back\n",
+                        pcsBack, o.pcs, viewBack, double(NowMicros() - back) / 1e6);
             std::fflush(stdout);
         }
         if (at >= nextReport) {
