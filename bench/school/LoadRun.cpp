@@ -94,7 +94,7 @@ bool RunLoad(BenchCluster &cluster, const LoadOptions &o, const LoadRoles &roles
     std::fflush(stdout);
 
     PgConnection server = cluster.superuser(BenchCluster::Database);
-    bool restarted = false;
+    bool restarted = false, reconnected = true;
     double nextReport = 15;
     for (;;) {
         std::this_thread::sleep_for(250ms);
@@ -120,6 +120,7 @@ bool RunLoad(BenchCluster &cluster, const LoadOptions &o, const LoadRoles &roles
                     break;
                 std::this_thread::sleep_for(100ms);
             }
+            reconnected = pcsBack >= o.pcs && viewBack >= 2;
             std::printf("load: %d of %d PCs and the view (%d connections: listener and reader) connected again "
                         "%.1f s after the server was back\n",
                         pcsBack, o.pcs, viewBack, double(NowMicros() - back) / 1e6);
@@ -150,5 +151,7 @@ bool RunLoad(BenchCluster &cluster, const LoadOptions &o, const LoadRoles &roles
     if (!server.ok())
         server = cluster.superuser(BenchCluster::Database);
     *tally = CountLoad(server, pcLogs, viewLog);
+    tally->pcsNotEnded = failedPcs;
+    tally->allBack = reconnected;
     return true;
 }

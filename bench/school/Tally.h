@@ -16,6 +16,15 @@ struct LoadTally {
     double storeP50 = 0, storeP95 = 0, storeMax = 0;  // ms
     double viewP50 = 0, viewP95 = 0, viewMax = 0;     // ms
     int viewDowns = 0;
+    int pcsNotEnded = 0;        // PCs that did not end cleanly
+    bool allBack = true;        // every PC and the view connected again after the restart
+
+    // Something was lost, doubled or left behind: a fault, whatever the timings.
+    bool faulty() const
+    {
+        return lost || twiceByUuid || twiceByKey || notWhole || unknown || leftInOutboxes || appendFailures
+               || missingLogs || noStoreSeen || viewMissed || pcsNotEnded || !allBack;
+    }
 };
 
 // `pcLogs` as PcProcess writes them, `viewLog` as ViewProcess does; `server`

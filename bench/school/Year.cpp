@@ -116,8 +116,15 @@ bool FillYear(PgConnection &owner, int classes, int setsPerPupil, QString *error
     QElapsedTimer vacuum;
     vacuum.start();
     // What autovacuum would have done over the year: statistics and the visibility map.
-    for (const char *table : {"VACUUM ANALYZE morepo1.sets", "VACUUM ANALYZE morepo1.set_problems"})
-        owner.exec(table);
+    // (VACUUM runs in no transaction block: the simple protocol, which gives it none.)
+    for (const char *table : {"VACUUM ANALYZE morepo1.sets", "VACUUM ANALYZE morepo1.set_problems",
+                              "VACUUM ANALYZE morepo1.pupils"}) {
+        const PgResult done = owner.run(table);
+        if (!done.ok()) {
+            *error = done.error();
+            return false;
+        }
+    }
     const PgResult size = owner.exec("SELECT pg_size_pretty(pg_database_size(current_database()))");
     std::printf("year: VACUUM ANALYZE %.0f s; the database holds %s\n", Ms(vacuum) / 1000, qPrintable(size.text(0, 0)));
     std::fflush(stdout);

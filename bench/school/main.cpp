@@ -3,6 +3,7 @@
 // records for the views' times.
 //   morepo-school-bench [--minutes N] [--pcs N] [--year] [--year-sets N]
 // Started again by itself as one PC ("pc ...") or as the view ("view ...").
+// Exit 1 when a set was lost, stored twice or left behind (never for a timing).
 #include "bench/school/BenchCluster.h"
 #include "bench/school/LoadRun.h"
 #include "bench/school/PcProcess.h"
@@ -165,7 +166,10 @@ int main(int argc, char **argv)
                 t.storeP50, t.storeP95, t.storeMax);
     std::printf("view (the set's commit → the class view re-read with it): p50 %.1f ms, p95 %.1f ms, max %.0f ms\n",
                 t.viewP50, t.viewP95, t.viewMax);
+    if (!t.allBack)
+        std::printf("not every PC and the view connected again within 60 s of the restart\n");
     std::printf("sets %lld lost %lld twice %lld store-p95 %.0f ms view-p95 %.0f ms\n", qint64(t.made), qint64(t.lost),
                 qint64(std::max(t.twiceByUuid, t.twiceByKey)), t.storeP95, t.viewP95);
-    return 0;
+    // Timings are figures to read; a set lost, doubled or left behind is a failure.
+    return t.faulty() ? 1 : 0;
 }
