@@ -7,6 +7,9 @@
 #                      and make the release package as `package` does and check it
 #   ./morepo.sh package  a release build and its Debian package dist/morepo1_<version>_<arch>.deb
 #   ./morepo.sh sound-bench   click-to-sound latency, heard through a private sound server
+#   ./morepo.sh school-demo   install what is missing, build, start a private PostgreSQL 15
+#                      server with a demo class of 30 names and a pupil's program
+#                      connected to it (in a home of its own); both go when it ends
 #   ./morepo.sh bench  install what is missing, build the bench in release mode
 #                      (build-bench/), print its table of figures
 #   ./morepo.sh school-bench [--minutes N] [--pcs N] [--year] [--year-sets N]
@@ -32,9 +35,11 @@ install_missing() {  # install_missing [extra packages...]
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# What only the tests use: pdftotext reads the worksheets back; the school
-# tests start a private PostgreSQL 15 cluster with TLS from a test CA.
-TEST_PACKAGES=(poppler-utils postgresql-15 openssl)
+# A private PostgreSQL 15 cluster with TLS from a CA of its own, for the
+# school tests and the school demo.
+SCHOOL_PACKAGES=(postgresql-15 openssl)
+# What only the tests use: pdftotext reads the worksheets back.
+TEST_PACKAGES=(poppler-utils "${SCHOOL_PACKAGES[@]}")
 
 # The bench's own packages: Google Benchmark, Xlib and its damage extension (its
 # driver watches for the first window mapped and painted), a private X server
@@ -47,11 +52,8 @@ bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, 
   ./build-bench/morepo-bench "$@"
 }
 
-# The school bench runs the school tests' private cluster (tests/school/cluster.sh).
-SCHOOL_BENCH_PACKAGES=(postgresql-15 openssl)
-
 school_bench() {  # school_bench [morepo-school-bench options]
-  install_missing "${SCHOOL_BENCH_PACKAGES[@]}"
+  install_missing "${SCHOOL_PACKAGES[@]}"
   BUILD_TARGET=morepo-school-bench build build-school-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_SCHOOL_BENCH=ON \
     -DMOREPO_DEVELOPER_TARGETS=OFF
   ./build-school-bench/morepo-school-bench "$@"
@@ -199,8 +201,13 @@ case "${1:-}" in
     shift
     school_bench "$@"
     ;;
+  school-demo)
+    install_missing "${SCHOOL_PACKAGES[@]}"
+    build build
+    exec tools/school/demo.sh build
+    ;;
   *)
-    echo "usage: $0 run|test|package|sound-bench|bench|school-bench [--minutes N] [--pcs N] [--year]" >&2
+    echo "usage: $0 run|test|package|sound-bench|bench|school-bench [--minutes N] [--pcs N] [--year]|school-demo" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #include "app/SchoolCommands.h"
 
+#include "school/ClassTeachers.h"
 #include "school/Migrations.h"
 #include "school/RosterCsv.h"
 #include "school/SchoolServer.h"
@@ -66,5 +67,24 @@ int RunSchoolRoster(const QString &file, QString *out, QString *err)
                 .arg(imported.classesAdded)
                 .arg(imported.pupilsAdded)
                 .arg(imported.pupilsPresent);
+    return 0;
+}
+
+int RunSchoolTeacher(const QString &role, const QString &className, QString *out, QString *err)
+{
+    SchoolConnection school;
+    if (!Reach(&school, err))
+        return 1;
+    int version = 0;
+    if (const SchemaState state = CheckSchema(school.conn, &version); state != SchemaState::Fitting) {
+        *err += QStringLiteral("morepo1: %1\n").arg(SchemaStateText(state, version));
+        return 1;
+    }
+    const TeacherEdit assigned = AssignTeacher(school.conn, role, className);
+    if (!assigned.ok) {
+        *err += QStringLiteral("morepo1: --school-teacher: %1\n").arg(assigned.error);
+        return 1;
+    }
+    *out += QStringLiteral("morepo1: %1 keeps the class %2\n").arg(role, className);
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "app/Screens.h"
 
 #include "core/Navigator.h"
+#include "navigation/frmClassSelect.h"
 #include "navigation/frmFinish.h"
 #include "navigation/frmMap.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmPlayerSelect.h"
+#include "navigation/frmPupilSelect.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
 #include "records/frmGraph.h"
@@ -17,6 +19,8 @@ void RegisterScreens()
 {
     RegisterScreen(QStringLiteral("frmMenu"), [] { return new frmMenu(); });
     RegisterScreen(QStringLiteral("frmPlayerSelect"), [] { return new frmPlayerSelect(); });
+    RegisterScreen(QStringLiteral("frmClassSelect"), [] { return new frmClassSelect(); });
+    RegisterScreen(QStringLiteral("frmPupilSelect"), [] { return new frmPupilSelect(); });
     RegisterScreen(QStringLiteral("frmRenshu"), [] { return new frmRenshu(); });
     RegisterScreen(QStringLiteral("frmMap"), [] { return new frmMap(); });
     RegisterScreen(QStringLiteral("frmFinish"), [] { return new frmFinish(); });

@@ -24,7 +24,9 @@
 #include "school/School.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -55,10 +57,13 @@ int main(int argc, char *argv[])
         std::fputs(err.toLocal8Bit().constData(), stderr);
         return status;
     }
-    if (line.schoolSetup || !line.schoolRoster.isEmpty()) {
+    if (line.schoolSetup || !line.schoolRoster.isEmpty() || !line.schoolTeacher.isEmpty()) {
         out.clear();
         err.clear();
-        const int status = line.schoolSetup ? RunSchoolSetup(&out, &err) : RunSchoolRoster(line.schoolRoster, &out, &err);
+        const int status = line.schoolSetup                ? RunSchoolSetup(&out, &err)
+                           : !line.schoolRoster.isEmpty() ? RunSchoolRoster(line.schoolRoster, &out, &err)
+                                                          : RunSchoolTeacher(line.schoolTeacher, line.schoolTeacherClass,
+                                                                             &out, &err);
         std::fputs(out.toLocal8Bit().constData(), stdout);
         std::fputs(err.toLocal8Bit().constData(), stderr);
         return status;
@@ -103,6 +108,11 @@ int main(int argc, char *argv[])
     if (App().ProgramEnding)
         return 0;
     const int status = app.exec();
-    StopSchoolMode();
+    // A call to a server that vanished must not hold the end: every finished
+    // set is in the outbox already, which the next start sends.
+    if (!StopSchoolMode(std::chrono::seconds(2))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -41,7 +41,7 @@ struct AppState {
     bool DebugMode = false;  // the problem screen offers the shortcut through a set
     QString SettingsFile;
     std::array<PlaceRecord, 26> Places{};   // 1..25
-    std::array<PlayerRecord, 6> Players{};  // 1..5
+    std::array<PlayerRecord, 6> Players{};  // 1..5; 0 is the pupil at the PC in school mode (never saved)
     std::array<OrderRecord, 26> KindOrder{}; // 1..25
     // Set when the players file existed but could not be read at start: saving
     // then would replace every name with whatever little was read.

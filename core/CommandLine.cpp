@@ -152,8 +152,15 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
                        "Add the classes and names of a CSV file (class,name,reading; UTF-8 or\n"
                        "Shift_JIS), all or nothing, as the database owner."),
         QStringLiteral("FILE.csv"));
+    const QCommandLineOption schoolTeacher(
+        QStringLiteral("school-teacher"),
+        QStringLiteral("先生のロールにクラスを受け持たせる: --school-teacher ROLE CLASS（データベースの所有者で） /\n"
+                       "Let the teacher's login role ROLE (a member of morepo1_teacher) see and\n"
+                       "keep the class CLASS, as the database owner."),
+        QStringLiteral("ROLE"));
     parser.addOption(schoolSetup);
     parser.addOption(schoolRoster);
+    parser.addOption(schoolTeacher);
     parser.addOption(worksheet);
     parser.addOptions(worksheetOptions);
     parser.addOption(outFile);
@@ -166,8 +173,13 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         *err = QStringLiteral("%1: %2 (%1 --help)\n").arg(name, parser.errorText());
         return Stop(2);
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        *err = QStringLiteral("%1: unexpected argument '%2' (%1 --help)\n").arg(name, parser.positionalArguments().first());
+    // The class of --school-teacher is its one word after the role.
+    QStringList positional = parser.positionalArguments();
+    QString teacherClass;
+    if (parser.isSet(schoolTeacher) && !positional.isEmpty())
+        teacherClass = positional.takeFirst();
+    if (!positional.isEmpty()) {
+        *err = QStringLiteral("%1: unexpected argument '%2' (%1 --help)\n").arg(name, positional.first());
         return Stop(2);
     }
     if (parser.isSet(help)) {
@@ -181,24 +193,35 @@ CommandLineOutcome HandleCommandLine(const QStringList &arguments, const QString
         return Stop(0);
     }
     const int commands = int(parser.isSet(exportCsv)) + int(parser.isSet(worksheet)) + int(parser.isSet(schoolSetup))
-                         + int(parser.isSet(schoolRoster));
-    if (commands > 1 && (parser.isSet(schoolSetup) || parser.isSet(schoolRoster))) {
+                         + int(parser.isSet(schoolRoster)) + int(parser.isSet(schoolTeacher));
+    const bool school = parser.isSet(schoolSetup) || parser.isSet(schoolRoster) || parser.isSet(schoolTeacher);
+    if (commands > 1 && school) {
         *err = QStringLiteral("%1: give one command at a time (%1 --help)\n").arg(name);
         return Stop(2);
     }
-    if (parser.isSet(schoolSetup) || parser.isSet(schoolRoster)) {
+    if (school) {
         if (parser.isSet(outFile)) {
             *err = QStringLiteral("%1: --out goes with --export-csv or --worksheet (%1 --help)\n").arg(name);
             return Stop(2);
         }
-        CommandLineOutcome school = Stop(0);
-        school.schoolSetup = parser.isSet(schoolSetup);
-        school.schoolRoster = parser.value(schoolRoster);
-        if (parser.isSet(schoolRoster) && school.schoolRoster.isEmpty()) {
+        CommandLineOutcome command = Stop(0);
+        command.schoolSetup = parser.isSet(schoolSetup);
+        command.schoolRoster = parser.value(schoolRoster);
+        if (parser.isSet(schoolRoster) && command.schoolRoster.isEmpty()) {
             *err = QStringLiteral("%1: --school-roster needs a CSV file (%1 --help)\n").arg(name);
             return Stop(2);
         }
-        return school;
+        if (parser.isSet(schoolTeacher)) {
+            command.schoolTeacher = parser.value(schoolTeacher);
+            command.schoolTeacherClass = teacherClass;
+            if (command.schoolTeacher.isEmpty() || teacherClass.isEmpty()) {
+                *err = QStringLiteral("%1: --school-teacher needs a role and a class: --school-teacher ROLE CLASS "
+                                      "(%1 --help)\n")
+                           .arg(name);
+                return Stop(2);
+            }
+        }
+        return command;
     }
     if (parser.isSet(exportCsv) && parser.isSet(worksheet)) {
         *err = QStringLiteral("%1: --export-csv and --worksheet are two commands: give one (%1 --help)\n").arg(name);

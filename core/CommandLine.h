@@ -32,6 +32,7 @@ struct CommandLineOutcome {
     QString outFile;
     bool schoolSetup = false;  // set the school's server up (app/SchoolCommands) and end
     QString schoolRoster;      // add the classes and names of this CSV file and end
+    QString schoolTeacher, schoolTeacherClass;  // let this teacher's role keep this class and end
 };
 
 // `arguments` starts with the program's name; help and version go to `out`,

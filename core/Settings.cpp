@@ -69,7 +69,7 @@ static qint16 RangedValue(const ProfileSection &values, Setting setting)
 }
 
 // The file's numbers of the ways of checking answers: 1 always, 2 in practice only, 3 never.
-static AnswerChecking AnswerCheckingOf(qint16 number)
+AnswerChecking AnswerCheckingOf(int number)
 {
     return number == 1 ? AnswerChecking::Always : number == 2 ? AnswerChecking::InPracticeOnly : AnswerChecking::Never;
 }

@@ -45,6 +45,8 @@ QString MakeVersionText(int major, int minor, int revision);
 void LoadSettings();
 // The settings file's texts of the values AppState holds by name.
 QString AnswerTimingText(AnswerChecking checking);
+// The file's numbers of the ways of checking answers: 1 always, 2 in practice only, 3 never.
+AnswerChecking AnswerCheckingOf(int number);
 QString ReadAloudText(bool on);
 // One key of the ranges as LoadSettings reads it: the default when the file has no
 // number there, or one outside the row's range.

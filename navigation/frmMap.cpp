@@ -27,9 +27,9 @@ void SetForeColour(QLabel *label, const QColor &colour)
 
 const PlayerRecord &CurrentPlayerRecord()
 {
-    static const PlayerRecord none;
+    // Slot 0 is the pupil in school mode, and empty in the home mode.
     const AppState &app = App();
-    return app.CurrentPlayer >= 1 && app.CurrentPlayer <= 5 ? app.Players[app.CurrentPlayer] : none;
+    return app.Players[std::size_t(qBound(0, int(app.CurrentPlayer), 5))];
 }
 
 QLabel *BlueMark(QWidget *parent, const char *name, const QString &text, int left, int top)

@@ -12,6 +12,8 @@
 #include "core/Startup.h"
 #include "core/Waits.h"
 #include "navigation/Island.h"
+#include "navigation/frmClassSelect.h"
+#include "school/School.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -90,8 +92,19 @@ frmMenu::frmMenu()
     Timer2 = new FormTimer(this, 800, [this] { Timer2_Timer(); });
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
-    On(cmdStudy, &QPushButton::clicked, [this] { ShowScreen(QStringLiteral("frmPlayerSelect"), this); });
-    On(cmdSeiseki, &QPushButton::clicked, [this] { ShowScreen(QStringLiteral("frmSeiseki1"), this); });
+    // At school the class's names stand in for the family's five.
+    On(cmdStudy, &QPushButton::clicked, [this] {
+        if (!SchoolModeOn())
+            return ShowScreen(QStringLiteral("frmPlayerSelect"), this);
+        SetNamesWanted(NamesFor::Study);
+        frmClassSelect::Open(this);
+    });
+    On(cmdSeiseki, &QPushButton::clicked, [this] {
+        if (!SchoolModeOn())
+            return ShowScreen(QStringLiteral("frmSeiseki1"), this);
+        SetNamesWanted(NamesFor::Records);
+        frmClassSelect::Open(this);
+    });
     On(cmdSettei, &QPushButton::clicked, [this] { ShowScreen(QStringLiteral("frmSettei"), this); });
     On(cmdHelp, &QPushButton::clicked, &Form::ShowHelp);
     On(cmdEnd, &QPushButton::clicked, &frmMenu::cmdEnd_Click);
@@ -118,7 +131,8 @@ void frmMenu::Load()
     for (QLabel *label : findChildren<QLabel *>())
         if (Mark(label) == QLatin1String("1"))
             label->adjustSize();
-    const bool players = app.PlayerCount != 0;
+    SetCurrentPupil(0);
+    const bool players = app.PlayerCount != 0 || SchoolModeOn();
     cmdStudy->setEnabled(players);
     cmdSeiseki->setEnabled(players);
     lblNoNames->setVisible(!players);

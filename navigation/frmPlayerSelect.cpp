@@ -6,6 +6,7 @@
 #include "core/ScreenParts.h"
 #include "core/Services.h"
 #include "core/Waits.h"
+#include "navigation/StudyRoad.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -94,25 +95,14 @@ bool frmPlayerSelect::SelectPlayer()
 
 void frmPlayerSelect::cmdShiken_Click()
 {
-    if (!SelectPlayer())
-        return;
-    AppState &app = App();
-    app.MapPhase = MapVisit::BeforeTest;
-    app.CurrentMode = StudyMode::Test;
-    app.CurrentPassMark = app.PassMark;
-    app.CurrentLimitTime = app.LimitTime;
-    ShowScreen(QStringLiteral("frmMap"), this);
+    if (SelectPlayer())
+        OpenTestRoad(this);
 }
 
 void frmPlayerSelect::cmdRenshu_Click()
 {
-    if (!SelectPlayer())
-        return;
-    AppState &app = App();
-    app.CurrentMode = StudyMode::Practice;
-    app.CurrentPassMark = app.PassMark;
-    app.CurrentLimitTime = app.LimitTime;
-    ShowScreen(QStringLiteral("frmRenshu"), this);
+    if (SelectPlayer())
+        OpenPracticeRoad(this);
 }
 
 void frmPlayerSelect::cmdCancel_Click()

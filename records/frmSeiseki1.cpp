@@ -7,6 +7,7 @@
 #include "core/Pictures.h"
 #include "core/ScreenParts.h"
 #include "core/TextCodec.h"
+#include "school/School.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -120,15 +121,20 @@ void frmSeiseki1::Load()
         msgSeiseki->SetCellWords(headers[c]);
         msgSeiseki->SetRangeAlignment(Qt::AlignHCenter);
     }
-    for (int i = 1; i <= qMin<int>(App().PlayerCount, 5); ++i)
-        FillRow(i);
+    if (CurrentPupil() != 0) {
+        // At school: the one pupil chosen from the class; their sets are on the server.
+        FillRow(1, App().Players[0]);
+        lblDetail->hide();
+    } else {
+        for (int i = 1; i <= qMin<int>(App().PlayerCount, 5); ++i)
+            FillRow(i, App().Players[i]);
+    }
     msgSeiseki->FitWordsInColumns();
     msgSeiseki->SetRedraw(true);
 }
 
-void frmSeiseki1::FillRow(int row)
+void frmSeiseki1::FillRow(int row, const PlayerRecord &p)
 {
-    const PlayerRecord &p = App().Players[row];
     const Place place = PlaceOf(p.Position);
     const QString cells[8] = {p.Name,
                               LapText(p.Laps),
@@ -152,8 +158,8 @@ void frmSeiseki1::FillRow(int row)
 void frmSeiseki1::msgSeiseki_Click()
 {
     const int r = msgSeiseki->Row();
-    // The header row names no player.
-    if (r < 1 || r > App().PlayerCount)
+    // The header row names no player; a pupil's history is not on this PC.
+    if (r < 1 || r > App().PlayerCount || CurrentPupil() != 0)
         return;
     App().CurrentPlayer = qint16(r);
     App().CurrentName = TrimSpaces(App().Players[r].Name);

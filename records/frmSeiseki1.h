@@ -2,6 +2,7 @@
 // Everybody's record table: one row per player with laps, level, the place on
 // the island and the sets taken and passed; a row opens that player's pages.
 #include "core/Form.h"
+#include "core/Records.h"
 
 #include <QString>
 #include <array>
@@ -38,5 +39,5 @@ protected:
 
 private:
     void Load();
-    void FillRow(int row);
+    void FillRow(int row, const PlayerRecord &player);
 };

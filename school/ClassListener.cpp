@@ -107,9 +107,11 @@ void ClassListener::run()
             continue;
         }
         PgConnection &conn = school.conn;
+        // Listening before the classes are read: nothing stored in between is missed.
+        const bool listened = conn.exec("LISTEN morepo1_sets").ok();
         const std::optional<QSet<int>> own = OwnClasses(conn);
-        if (!own || !conn.exec("LISTEN morepo1_sets").ok()) {
-            lose(LostText(ConnectFailure::Unreachable));
+        if (!listened || !own) {
+            lose(LostText(conn.ok() ? ConnectFailure::Refused : ConnectFailure::Unreachable));
             continue;
         }
         listening_ = true;
@@ -119,13 +121,7 @@ void ClassListener::run()
         lostTold = false;
         PGconn *raw = conn.raw();
         while (!stopping_) {
-            pollfd fds[2] = {{PQsocket(raw), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-            if (poll(fds, 2, -1) < 0)
-                continue;  // a signal: wait again
-            if (fds[1].revents)
-                break;
-            if (!PQconsumeInput(raw) || PQstatus(raw) != CONNECTION_OK)
-                break;
+            // Notifications read along with a command's answer wait in libpq, not on the socket.
             while (PGnotify *notify = PQnotifies(raw)) {
                 bool number = false;
                 const int classId = QByteArray(notify->extra).toInt(&number);
@@ -133,6 +129,13 @@ void ClassListener::run()
                 if (number && own->contains(classId) && hooks_.onSetStored)
                     hooks_.onSetStored(classId);
             }
+            pollfd fds[2] = {{PQsocket(raw), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0)
+                continue;  // a signal: wait again
+            if (fds[1].revents)
+                break;
+            if (!PQconsumeInput(raw) || PQstatus(raw) != CONNECTION_OK)
+                break;
         }
         if (!stopping_)
             lose(LostText(ConnectFailure::Unreachable));

@@ -30,6 +30,7 @@ public:
     ClassListener(const ClassListener &) = delete;
     ClassListener &operator=(const ClassListener &) = delete;
 
+    // Start it before the view first reads its class, so no set falls between.
     void start();
     void stop();  // returns once the thread has ended
     // The waits between tries grow from `first`, doubling, up to `longest` (before start()).

@@ -31,6 +31,20 @@ void SchoolLink::stop()
         thread_.join();
 }
 
+bool SchoolLink::stopWithin(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+    if (!thread_.joinable())
+        return true;
+    if (!changed_.wait_for(lock, limit, [this] { return finished_; }))
+        return false;
+    lock.unlock();
+    thread_.join();
+    return true;
+}
+
 void SchoolLink::wake()
 {
     {
@@ -46,11 +60,6 @@ void SchoolLink::setRetryWaits(std::chrono::milliseconds first, std::chrono::mil
     const std::lock_guard<std::mutex> lock(mutex_);
     firstWait_ = first;
     longestWait_ = longest;
-}
-
-void SchoolLink::setOnStored(std::function<void(const QString &uuid)> onStored)
-{
-    onStored_ = std::move(onStored);
 }
 
 bool SchoolLink::waitUntilSent(std::chrono::milliseconds limit)
@@ -137,8 +146,6 @@ bool SchoolLink::sendOutbox()
         const Sent sent = SendSet(conn_, set);
         if (sent == Sent::Later)
             return false;
-        if (sent == Sent::Stored && onStored_)
-            onStored_(set.uuid);
         if (sent == Sent::Refused) {
             Outbox refused(QFileInfo(outbox_.path()).absolutePath() + QStringLiteral("/SchoolRefused.jsonl"));
             if (!refused.append(set))
@@ -146,6 +153,8 @@ bool SchoolLink::sendOutbox()
         }
         if (!outbox_.remove({set.uuid}))
             return false;
+        if (sent == Sent::Stored && hooks_.onStored)
+            hooks_.onStored(set);
     }
     return true;
 }
@@ -204,4 +213,7 @@ void SchoolLink::run()
             changed_.wait_for(lock, wait, [this] { return stopping_ || !questions_.empty(); });
         }
     }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    changed_.notify_all();
 }

@@ -31,6 +31,8 @@ struct SchoolHooks {
     std::function<void(const QString &text)> onTrouble;
     // The roster as just read from the server (already kept on disk).
     std::function<void(const SchoolRoster &roster)> onRoster;
+    // A set the server has taken (new, or there already), just out of the outbox.
+    std::function<void(const SchoolSet &set)> onStored;
 };
 
 class SchoolLink {
@@ -43,14 +45,13 @@ public:
 
     void start();
     void stop();
+    // As stop, but waits at most `limit` for a call to the server to return;
+    // false when it did not (the thread is left to the process's end).
+    bool stopWithin(std::chrono::milliseconds limit);
     // Something new is in the outbox: send it now, not at the next retry.
     void wake();
     // The waits between tries grow from `first`, doubling, up to `longest`.
     void setRetryWaits(std::chrono::milliseconds first, std::chrono::milliseconds longest);
-    // Called on the link's thread each time the server has answered that it
-    // holds a set (new or already there), before it leaves the outbox. Set it
-    // before start().
-    void setOnStored(std::function<void(const QString &uuid)> onStored);
     // Until the outbox is empty (true) or the time is up.
     bool waitUntilSent(std::chrono::milliseconds limit);
     // The pupil's sets on the server, for the tallies; `done` gets none when
@@ -71,7 +72,6 @@ private:
     Outbox &outbox_;
     QString rosterCachePath_;
     SchoolHooks hooks_;
-    std::function<void(const QString &uuid)> onStored_;
     PgConnection conn_;
     bool rosterRead_ = false;
     QString lastTrouble_;
@@ -81,6 +81,7 @@ private:
     bool stopping_ = false;
     bool woken_ = false;
     bool idle_ = false;  // the outbox was empty at the end of the last round
+    bool finished_ = false;  // run() has returned
     std::chrono::milliseconds firstWait_{1000}, longestWait_{60000};
     std::deque<std::pair<int, std::function<void(std::optional<QList<ServerSetRow>>)>>> questions_;
     std::thread thread_;

@@ -155,7 +155,14 @@ PgOptions SchoolConnectOptions(const QString &hosts, const QString &hostAddresse
     PgOptions options{{"service", ServiceName},
                       {"connect_timeout", QByteArray::number(seconds >= 2 && seconds <= 3 ? seconds : 3)},
                       {"client_encoding", "UTF8"},
-                      {"fallback_application_name", "morepo1"}};
+                      {"fallback_application_name", "morepo1"},
+                      // A cable pulled mid-call is noticed in seconds, not after the
+                      // system's quarter of an hour, so the outbox is sent again soon.
+                      {"keepalives", "1"},
+                      {"keepalives_idle", "5"},
+                      {"keepalives_interval", "2"},
+                      {"keepalives_count", "3"},
+                      {"tcp_user_timeout", "10000"}};
     if (!IsLocalServer(hosts, hostAddresses))
         options.push_back({"sslmode", "verify-full"});
     return options;

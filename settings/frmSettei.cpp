@@ -3,6 +3,8 @@
 #include "core/Layout.h"
 #include "core/Navigator.h"
 #include "core/ScreenParts.h"
+#include "core/WordLines.h"
+#include "school/School.h"
 #include "settings/WorksheetDialog.h"
 
 #include <QCheckBox>
@@ -56,10 +58,34 @@ frmSettei::frmSettei()
     On(cmdCancel, &QPushButton::clicked, &frmSettei::cmdCancel_Click);
     On(cmdHelp, &QPushButton::clicked, &frmSettei::cmdHelp_Click);
 
+    lblSchool = SetUpBox(new WordLinesLabel(nullptr, this), QStringLiteral("lblSchool"), 3000, 1380, 6360, 4560, 12, true);
+    lblSchool->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSchool->hide();
+
     BuildNamePanel();
     BuildValuePanel();
     BuildOrderPanel();
     Load();
+}
+
+void frmSettei::ShowSchoolNotice()
+{
+    // Nothing here may change what the teacher set: the panels are not offered at all.
+    fraSettei->hide();
+    fraSettei->setEnabled(false);
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control->parentWidget() == this && control != lblTitle && control != lblSubTitle && control != cmdCancel
+            && control != cmdHelp && control != cmdPrint && control != lblSchool) {
+            control->hide();
+            control->setEnabled(false);
+        }
+    QString text = QStringLiteral("この PC は、学校の サーバーに つながる 「学校モード」で 動いています。"
+                                  "クラスと 名前、テストの 時間、合格点、注意の 時間、答え合わせ、出題順は、"
+                                  "先生が 学校の サーバーで 決めます。この 画面では 変えられません。");
+    if (const QString waiting = OutboxWaitingText(); !waiting.isEmpty())
+        text += QStringLiteral("\n\n") + waiting;
+    lblSchool->setText(text);
+    lblSchool->show();
 }
 
 void frmSettei::Load()
@@ -70,6 +96,8 @@ void frmSettei::Load()
     LoadOrderPanel();
     optSettei[0]->setChecked(true);
     optSettei_Click(0);
+    if (SchoolModeOn())
+        ShowSchoolNotice();
 }
 
 void frmSettei::optSettei_Click(int index)

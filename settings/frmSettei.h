@@ -27,6 +27,7 @@ public:
     QPushButton *cmdCancel;
     QPushButton *cmdHelp;
     QPushButton *cmdPrint;  // worksheets to print (settings/WorksheetDialog)
+    QLabel *lblSchool;      // at school: the teacher sets these on the server
 
     // Panel 0: names.
     QLabel *lblName;
@@ -87,6 +88,7 @@ protected:
 
 private:
     void Load();
+    void ShowSchoolNotice();
     void BuildNamePanel();
     void BuildValuePanel();
     void BuildOrderPanel();

@@ -1,9 +1,12 @@
 #include "study/StudySet.h"
 
+#include "core/Tallies.h"
+
 #include "core/AppState.h"
 #include "core/DataFiles.h"
 #include "core/Form.h"
 #include "core/Services.h"
+#include "core/Tallies.h"
 #include "core/TextCodec.h"
 #include "core/Waits.h"
 #include "school/School.h"
@@ -152,7 +155,11 @@ bool StudySet::store(bool passed)
     if (const int pupil = CurrentPupil()) {
         const QString notStored = QStringLiteral("けっかを この PC に 保存できませんでした。ディスクの空きと、"
                                                  "記録フォルダーに書き込めるかを確かめてください。");
-        const bool ok = StoreSchoolSet(schoolSet(passed, pupil), [notStored] { ShowMessage(Form::Running(), notStored); });
+        const SchoolSet set = schoolSet(passed, pupil);
+        const bool ok = StoreSchoolSet(set, [notStored] { ShowMessage(Form::Running(), notStored); });
+        // In the outbox it counts: the map moves the pupil on as it would a player.
+        if (ok)
+            CountRecord(App().Players[0], AsHistory(set));
         emit stored(passed, ok);
         return ok;
     }

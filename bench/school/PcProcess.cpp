@@ -50,15 +50,18 @@ QString SetKey(int pc, int seq)
 int RunPc(const PcOptions &o)
 {
     Outbox outbox(o.folder + QStringLiteral("/SchoolOutbox.jsonl"));
-    SchoolLink link(outbox, o.folder + QStringLiteral("/SchoolRoster.json"));
     std::mutex mutex;
     QHash<QString, int64_t> stored;
-    link.setOnStored([&](const QString &uuid) {
+    // Called once the server has taken a set and it is out of the outbox: the
+    // store is over as the PC sees it.
+    SchoolHooks hooks;
+    hooks.onStored = [&](const SchoolSet &set) {
         const int64_t now = NowMicros();
         const std::lock_guard<std::mutex> lock(mutex);
-        if (!stored.contains(uuid))
-            stored.insert(uuid, now);
-    });
+        if (!stored.contains(set.uuid))
+            stored.insert(set.uuid, now);
+    };
+    SchoolLink link(outbox, o.folder + QStringLiteral("/SchoolRoster.json"), hooks);
     link.start();
 
     // Children finish at their own moments: each PC its own phase in the 2 s.

@@ -129,6 +129,18 @@ private slots:
                            QStringLiteral("50"), QStringLiteral("--out"), QStringLiteral("a.pdf")}
             << 2 << QString()
             << QStringLiteral("morepo1: 11 kinds x 50 sheets make 550 sheets; one PDF holds at most 500 (morepo1 --help)\n");
+        QTest::newRow("--school-teacher without a class")
+            << QStringList{QStringLiteral("--school-teacher"), QStringLiteral("teacher_a")} << 2 << QString()
+            << QStringLiteral("morepo1: --school-teacher needs a role and a class: --school-teacher ROLE CLASS "
+                              "(morepo1 --help)\n");
+        QTest::newRow("--school-teacher with two classes")
+            << QStringList{QStringLiteral("--school-teacher"), QStringLiteral("teacher_a"), QStringLiteral("1くみ"),
+                           QStringLiteral("2くみ")}
+            << 2 << QString() << QStringLiteral("morepo1: unexpected argument '2くみ' (morepo1 --help)\n");
+        QTest::newRow("--school-teacher with --school-setup")
+            << QStringList{QStringLiteral("--school-setup"), QStringLiteral("--school-teacher"), QStringLiteral("t"),
+                           QStringLiteral("1くみ")}
+            << 2 << QString() << QStringLiteral("morepo1: give one command at a time (morepo1 --help)\n");
         QTest::newRow("--export-csv with no players")
             << QStringList{QStringLiteral("--export-csv"), QStringLiteral("1"), QStringLiteral("--out"), QStringLiteral("a.csv")}
             << 1 << QString() << QStringLiteral("morepo1: there is no player 1 (0 registered in ~/.local/share/morepo1)\n");

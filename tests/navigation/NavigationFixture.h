@@ -6,6 +6,7 @@
 #include "tests/common/TestEnvironment.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -14,7 +15,12 @@ struct NavigationFixture {
     ~NavigationFixture()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qDeleteAll(QApplication::topLevelWidgets());
+        // A window may own another (a combo box its list's popup): each once.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            windows.append(w);
+        for (const QPointer<QWidget> &w : windows)
+            delete w.data();
     }
     // The visible screen of that name, or null.
     static Form *Shown(const char *name)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A private PostgreSQL 15 cluster for the school tests, in a folder of its own:
-# on a Unix socket (trust) and on 127.0.0.1 with TLS from a test CA (scram
-# passwords). Run as root, the cluster runs as an ordinary user, as initdb asks.
+# A private PostgreSQL 15 cluster for the school tests and the school demo
+# (tools/school/demo.sh), in a folder of its own: on a Unix socket (trust) and
+# on 127.0.0.1 with TLS from a test CA (scram passwords). Run as root, the
+# cluster runs as an ordinary user, as initdb asks.
 #   cluster.sh start DIR   makes and starts it; DIR/env names the port
 #   cluster.sh stop DIR    stops it and removes DIR
-#   cluster.sh restart DIR pg_ctl restart -m fast, as a school's server is restarted
+#   cluster.sh restart DIR restarts the server as a school's would be (fast: sessions cut)
 set -euo pipefail
 action=$1 dir=$2
 bin=/usr/lib/postgresql/15/bin

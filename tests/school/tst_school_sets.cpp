@@ -135,7 +135,7 @@ private slots:
                                                                  const std::lock_guard<std::mutex> lock(told);
                                                                  trouble = text;
                                                              },
-                                                             {}});
+                                                             {}, {}});
         link->setRetryWaits(20ms, 100ms);
         link->start();
         const SchoolSet set = MakeSet(pupil, 5, true, true, QDateTime::currentDateTime());
@@ -270,7 +270,8 @@ private slots:
                                                  SchoolHooks{{}, [&](const SchoolRoster &roster) {
                                                                  const std::lock_guard<std::mutex> lock(m);
                                                                  heard = roster;
-                                                             }});
+                                                             },
+                                                             {}});
         link->start();
         QVERIFY(link->waitUntilSent(10s));
         link.reset();

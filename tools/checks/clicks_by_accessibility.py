@@ -48,8 +48,8 @@ DESIGNED = {
 }
 
 
-def outside():
-    """Starts the private X server and session bus, and this script again inside them."""
+def outside(script=__file__):
+    """Starts the private X server and session bus, and `script` again inside them."""
     args = sys.argv[1:]
     size = args[args.index("--size") + 1] if "--size" in args else "1280x1024"
     display = next(n for n in range(80, 200) if not os.path.exists(f"/tmp/.X{n}-lock")
@@ -64,7 +64,7 @@ def outside():
         env = dict(os.environ, DISPLAY=f":{display}")
         for name in ["QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"]:
             env.pop(name, None)
-        inner = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
+        inner = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(script),
                                 "--inside", *args], env=env, stderr=subprocess.PIPE, text=True)
         sys.stderr.write("".join(line for line in inner.stderr.splitlines(True)
                                  if "dbus-daemon" not in line and "XDG_RUNTIME_DIR" not in line))
@@ -90,7 +90,8 @@ class Check:
         app = program_app(self.program.pid)
         if app is not None:  # what there was to click instead
             buttons = pyatspi.findAllDescendants(app, lambda o: o is not None and showing(o) and o.getRole() in (
-                pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LABEL) and o.name)
+                pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LABEL)
+                and o.name)
             print("  showing:", "; ".join(f"{o.name.strip()[:20]} {extents(o)}" for o in buttons[:40]))
 
 
@@ -307,35 +308,10 @@ def drive(check, prog, config):
           what="the name ゆき", role=pyatspi.ROLE_RADIO_BUTTON, settle=False)
     press(check, "しけん", shows(check, "スタート", pyatspi.ROLE_PUSH_BUTTON))
     note_buttons(check, "map", DESIGNED["map"])
-    press(check, "スタート", shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON))
-    note_buttons(check, "problem", DESIGNED["problem"])
-    press(check, "はじめ", shows(check, "つぎ", pyatspi.ROLE_PUSH_BUTTON))
-    note_buttons(check, "problem", ["つぎ", "1", "6"])
-    number = label_at(check, "つぎ", 4980, 150)  # the problem's number
-    answer = label_at(check, "つぎ", 6600, 2640)  # the answer as typed
-    if number is None or answer is None:
-        check.fail("the problem screen: no number or answer shown")
-        return
-    for n in range(1, 11):
-        count = until(lambda: counting_pictures(check), 5) or 0
-        if not 1 <= count <= 10:
-            check.fail(f"problem {n}: no pictures to count")
-            return
-        typed = ""
-        for digit in str(count):
-            typed += digit
-            press(check, digit, lambda: answer.name == typed, what=f"problem {n}: {digit}", settle=False)
-        if n < 10:
-            # The next problem: its number shows.
-            press(check, "つぎ", lambda: number.name == str(n + 1), what=f"problem {n}: つぎ")
-        else:
-            press(check, "つぎ", shows(check, "もんだいはおわりました", prefix=True), what=f"problem {n}: つぎ")
-        print(f"problem {n}: {count} pictures, answered {count}")
-    press(check, "OK", shows(check, "てんをつける", pyatspi.ROLE_PUSH_BUTTON), what="OK of もんだいはおわりました")
-    note_buttons(check, "marking", DESIGNED["marking"])
     history = prog + "/Kiroku10.dat"
     before = file_bytes(history)
-    press(check, "てんをつける", shows(check, "OK", pyatspi.ROLE_PUSH_BUTTON), timeout=30)
+    press(check, "スタート", shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON))
+    answer_kind_1(check)
     # A passed test goes on to the map, whose button comes after the piece has moved.
     press(check, "OK", shows(check, "もどる", pyatspi.ROLE_PUSH_BUTTON), what="OK of the marks", timeout=30)
     after = file_bytes(history)
@@ -355,6 +331,37 @@ def drive(check, prog, config):
     press(check, "おわり", lambda: check.program.poll() is not None, what="おわり of the menu", settle=False)
 
 
+def answer_kind_1(check):
+    """A set of kind 1 from its はじめ to the marks' message: each problem's pictures
+    counted and the count answered on the pad, then marked."""
+    note_buttons(check, "problem", DESIGNED["problem"])
+    press(check, "はじめ", shows(check, "つぎ", pyatspi.ROLE_PUSH_BUTTON))
+    note_buttons(check, "problem", ["つぎ", "1", "6"])
+    number = label_at(check, "つぎ", 4980, 150)  # the problem's number
+    answer = label_at(check, "つぎ", 6600, 2640)  # the answer as typed
+    if number is None or answer is None:
+        check.fail("the problem screen: no number or answer shown")
+        raise Stopped()
+    for n in range(1, 11):
+        count = until(lambda: counting_pictures(check), 5) or 0
+        if not 1 <= count <= 10:
+            check.fail(f"problem {n}: no pictures to count")
+            raise Stopped()
+        typed = ""
+        for digit in str(count):
+            typed += digit
+            press(check, digit, lambda: answer.name == typed, what=f"problem {n}: {digit}", settle=False)
+        if n < 10:
+            # The next problem: its number shows.
+            press(check, "つぎ", lambda: number.name == str(n + 1), what=f"problem {n}: つぎ")
+        else:
+            press(check, "つぎ", shows(check, "もんだいはおわりました", prefix=True), what=f"problem {n}: つぎ")
+        print(f"problem {n}: {count} pictures, answered {count}")
+    press(check, "OK", shows(check, "てんをつける", pyatspi.ROLE_PUSH_BUTTON), what="OK of もんだいはおわりました")
+    note_buttons(check, "marking", DESIGNED["marking"])
+    press(check, "てんをつける", shows(check, "OK", pyatspi.ROLE_PUSH_BUTTON), timeout=30)
+
+
 def dismiss_messages(check):
     """Closes by its OK each message a step left open."""
     time.sleep(0.3)
@@ -367,7 +374,8 @@ def dismiss_messages(check):
         press(check, "OK", lambda: not showing(ok), what="OK of " + " / ".join(told)[:40])
 
 
-def inside():
+def inside(drive=None):
+    """Inside the private X server: the accessibility bus and openbox, then the road (`drive`)."""
     args = sys.argv[2:]
     values = {args[i + 1] for i, a in enumerate(args[:-1]) if a in ("--size", "--scale")}
     build = next((a for a in args if not a.startswith("--") and a not in values), "build")
@@ -376,7 +384,7 @@ def inside():
                for command in (["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], ["openbox"])]
     time.sleep(1)
     try:
-        return drive_program(args, build, choice)
+        return (drive or drive_program)(args, build, choice)
     finally:
         for helper in helpers:
             helper.terminate()

@@ -1,6 +1,6 @@
 // Renders a screen of the program to a PNG, for looking at layouts and
 // pictures at any scale without clicking through the program:
-//   morepo-preview --screen menu|mondai|playerselect|renshu|map|finish|saiten|settei|seiseki1|seiseki2|graph|worksheet
+//   morepo-preview --screen menu|mondai|playerselect|classes|pupils|renshu|map|finish|saiten|settei|seiseki1|seiseki2|graph|worksheet
 //                  [--kind K] [--seed S] [--digit D] [--tour T] [--names a,b,c] [--page P] [--position P]
 //                  [--phase 1|2] [--laps L] [--ticks N] [--panel P] [--sets N] [--scale F] --out file.png
 // The record screens show made-up players and sets, held in memory and in a
@@ -20,7 +20,10 @@
 #include "navigation/frmFinish.h"
 #include "navigation/frmMap.h"
 #include "navigation/frmMenu.h"
+#include "navigation/frmClassSelect.h"
 #include "navigation/frmPlayerSelect.h"
+#include "navigation/frmPupilSelect.h"
+#include "school/School.h"
 #include "navigation/frmRenshu.h"
 #include "problems/frmMondai1.h"
 #include "records/frmGraph.h"
@@ -60,6 +63,28 @@ void FillPlayers(const QStringList &names)
     app.CurrentName = app.Players[1].Name;
 }
 
+// A first-year class of `count` names (with readings for most, one long name)
+// and two more classes, as a school's roster gives them.
+SchoolRoster SampleRoster(int count)
+{
+    const char16_t *given[] = {u"あおい", u"あさひ", u"いつき", u"えま", u"かいと", u"かえで", u"けんた", u"こはる",
+                               u"さくら", u"しょうた", u"すず", u"そうた", u"たくみ", u"ちひろ", u"つむぎ", u"とうま",
+                               u"なぎさ", u"はると", u"ひなた", u"ふうか", u"まお", u"みなと", u"めい", u"ゆい",
+                               u"ゆうと", u"よしき", u"りお", u"りく", u"るな", u"れん"};
+    const char16_t *family[] = {u"あべ", u"いとう", u"うえだ", u"おかだ", u"きむら", u"こばやし", u"さとう", u"すずき",
+                                u"たかはし", u"たなか"};
+    SchoolRoster roster;
+    roster.classes = {SchoolClass{1, QStringLiteral("1年1組"), {}}, SchoolClass{2, QStringLiteral("1年2組"), {}},
+                      SchoolClass{3, QStringLiteral("1年3組"), {}}};
+    for (int i = 0; i < count; ++i) {
+        const QString reading = QString::fromUtf16(family[i % 10]) + QStringLiteral("　") + QString::fromUtf16(given[i % 30]);
+        roster.pupils.append(SchoolPupil{i + 1, 1, QStringLiteral("児童%1").arg(i + 1), i == 7 ? QString() : reading});
+    }
+    if (count > 7)
+        roster.pupils[7].name = QStringLiteral("ワシントン・アレクサンドラ・ミレーナ");
+    return roster;
+}
+
 QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
 {
     AppState &app = App();
@@ -68,6 +93,14 @@ QWidget *OpenNavigation(const QString &name, const QCommandLineParser &args)
     const int ticks = args.value("ticks").toInt();
     if (name == QLatin1String("playerselect"))
         return new frmPlayerSelect();
+    if (name == QLatin1String("classes") || name == QLatin1String("pupils")) {
+        StartSchoolModeForPreview(SampleRoster(args.value("pupils").toInt()));
+        SetNamesWanted(args.isSet("records") ? NamesFor::Records : NamesFor::Study);
+        if (name == QLatin1String("classes"))
+            return new frmClassSelect();
+        UseClass(1);
+        return new frmPupilSelect();
+    }
     if (name == QLatin1String("renshu")) {
         auto *renshu = new frmRenshu();
         if (args.value("page") == QLatin1String("2"))
@@ -221,11 +254,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallQtJapanese();  // as the program does, so its boxes match
     QCommandLineParser args;
-    args.addOptions({{"screen", "menu, mondai, playerselect, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph or worksheet (the settings' print dialog)", "name", "menu"},
+    args.addOptions({{"screen", "menu, mondai, playerselect, classes, pupils, renshu, map, finish, saiten, settei, seiseki1, seiseki2, graph or worksheet (the settings' print dialog)", "name", "menu"},
                      {"kind", "mondai: problem kind; saiten: a set of this kind (else made-up stories)", "K", "1"},
                      {"seed", "random seed", "S", "1"},
                      {"tour", "menu: tour steps to show", "T", "-1"},
                      {"names", "player names, comma-separated", "names", "ゆき,たろう,はなこ"},
+                     {"pupils", "pupils: names in the class on view", "N", "40"},
+                     {"records", "pupils, classes: on the way to the records"},
+                     {"school", "settei: as on a pupil's PC at school"},
                      {"page", "renshu (1 or 2), seiseki2: page to show", "P", "1"},
                      {"panel", "settei: panel 0..2", "P", "0"},
                      {"position", "map: the player's place 0..24", "P", "0"},
@@ -262,6 +298,8 @@ int main(int argc, char *argv[])
         screen->show();
     } else if (which == QLatin1String("settei")) {
         SamplePlayers();
+        if (args.isSet("school"))
+            StartSchoolModeForPreview(SampleRoster(30));
         auto *settei = new frmSettei();
         settei->show();
         const int panel = qBound(0, args.value("panel").toInt(), 2);
