@@ -162,7 +162,7 @@ int main(int argc, char **argv)
                 "sets never shown by the view %lld, view lost its connection %d times\n",
                 qint64(t.leftInOutboxes), qint64(t.appendFailures), qint64(t.missingLogs), qint64(t.noStoreSeen),
                 qint64(t.viewMissed), t.viewDowns);
-    std::printf("store (append to the outbox → the server's answer, at the PC): p50 %.1f ms, p95 %.1f ms, max %.0f ms\n",
+    std::printf("store (append to the outbox → the server took it and it left the outbox, at the PC): p50 %.1f ms, p95 %.1f ms, max %.0f ms\n",
                 t.storeP50, t.storeP95, t.storeMax);
     std::printf("view (the set's commit → the class view re-read with it): p50 %.1f ms, p95 %.1f ms, max %.0f ms\n",
                 t.viewP50, t.viewP95, t.viewMax);
