@@ -1,6 +1,7 @@
 #include "bench/school/LoadRun.h"
 
 #include "bench/school/Clock.h"
+#include "bench/school/Interrupt.h"
 #include "school/ClassTeachers.h"
 
 #include <QDir>
@@ -101,6 +102,16 @@ bool RunLoad(BenchCluster &cluster, const LoadOptions &o, const LoadRoles &roles
         const double at = double(NowMicros() - start) / 1e6;
         if (at * 1e6 >= double(run))
             break;
+        if (Interrupted()) {
+            for (auto &pc : pcs) {
+                pc->kill();
+                pc->waitForFinished(5000);
+            }
+            view->kill();
+            view->waitForFinished(5000);
+            *error = QStringLiteral("interrupted; the server is stopped");
+            return false;
+        }
         if (!restarted && at * 1e6 >= double(run) / 2) {
             restarted = true;
             std::printf("load %s: pg_ctl restart -m fast\n", qPrintable(Clock(at)));

@@ -1,6 +1,7 @@
 #include "bench/school/Year.h"
 
 #include "bench/runner/Stats.h"
+#include "bench/school/Interrupt.h"
 #include "school/ChildView.h"
 #include "school/ClassView.h"
 
@@ -102,6 +103,10 @@ bool FillYear(PgConnection &owner, int classes, int setsPerPupil, QString *error
     QElapsedTimer took;
     took.start();
     for (int r = 0; r < ids.rows(); ++r) {
+        if (Interrupted()) {
+            *error = QStringLiteral("interrupted after %1 classes; the server is stopped").arg(r);
+            return false;
+        }
         const PgResult filled = owner.exec(FillClass, {ids.number(r, 0), setsPerPupil, perDay});
         if (!filled.ok()) {
             *error = filled.error();

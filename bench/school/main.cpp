@@ -5,6 +5,7 @@
 // Started again by itself as one PC ("pc ...") or as the view ("view ...").
 // Exit 1 when a set was lost, stored twice or left behind (never for a timing).
 #include "bench/school/BenchCluster.h"
+#include "bench/school/Interrupt.h"
 #include "bench/school/LoadRun.h"
 #include "bench/school/PcProcess.h"
 #include "bench/school/ViewProcess.h"
@@ -104,6 +105,7 @@ int main(int argc, char **argv)
         }
     }
 
+    CatchInterrupts();
     // The server's own user must reach the cluster's folder inside.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/morepo-school-bench.XXXXXX"));
     QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
