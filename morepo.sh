@@ -12,6 +12,10 @@
 #                      connected to it (in a home of its own); both go when it ends
 #   ./morepo.sh bench  install what is missing, build the bench in release mode
 #                      (build-bench/), print its table of figures
+#   ./morepo.sh school-bench [--minutes N] [--pcs N] [--year] [--year-sets N]
+#                      40 simulated PCs and a teacher's view against a private
+#                      PostgreSQL server restarted in the middle (build-school-bench/);
+#                      --year first fills a school year (1,000 pupils, 4 million sets)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,6 +50,13 @@ bench() {  # bench [morepo-bench options: --runs N, --idle-runs N, --no-inproc, 
   install_missing "${BENCH_PACKAGES[@]}"
   BUILD_TARGET=morepo-bench build build-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_BENCH=ON
   ./build-bench/morepo-bench "$@"
+}
+
+school_bench() {  # school_bench [morepo-school-bench options]
+  install_missing "${SCHOOL_PACKAGES[@]}"
+  BUILD_TARGET=morepo-school-bench build build-school-bench -DCMAKE_BUILD_TYPE=Release -DMOREPO_SCHOOL_BENCH=ON \
+    -DMOREPO_DEVELOPER_TARGETS=OFF
+  ./build-school-bench/morepo-school-bench "$@"
 }
 
 build() {  # build <dir> [cmake options...]; through ccache where it is installed
@@ -186,13 +197,17 @@ case "${1:-}" in
     shift
     bench "$@"
     ;;
+  school-bench)
+    shift
+    school_bench "$@"
+    ;;
   school-demo)
     install_missing "${SCHOOL_PACKAGES[@]}"
     build build
     exec tools/school/demo.sh build
     ;;
   *)
-    echo "usage: $0 run|test|package|sound-bench|bench|school-demo" >&2
+    echo "usage: $0 run|test|package|sound-bench|bench|school-bench [--minutes N] [--pcs N] [--year]|school-demo" >&2
     exit 2
     ;;
 esac
