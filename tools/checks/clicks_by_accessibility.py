@@ -101,7 +101,7 @@ def showing(obj):
 
 def program_app(pid):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "morepo1" and app.get_process_id() == pid:
+        if app is not None and app.name.startswith("morepo1") and app.get_process_id() == pid:
             return app
     return None
 

@@ -12,7 +12,11 @@ private PostgreSQL 15 server that this check starts and stops itself
    place 1, counted from the server;
 4. the server stopped, PC 1 again: a practice set of kind 1 finished, the
    program ended; the server started, PC 1 started again: the set arrives once;
-5. the PC's role can neither update nor delete a row, nor read a set.
+5. the teacher of the class opens `morepo1 --teacher`: a child fails the same
+   test twice on a PC, and the teacher's view marks つまずき by itself (the
+   time from the set on the server to the mark is printed); the teacher of
+   another class sees none of this class;
+6. the PC's role can neither update nor delete a row, nor read a set.
 
     tools/checks/school_by_accessibility.py [build-dir] [--size 1920x1080]
 Needs what clicks_by_accessibility.py needs, and postgresql-15 and openssl.
@@ -94,7 +98,11 @@ def end_pc(check, folder):
 
 def choose_pupil(check, road):
     """From the menu to the class's names, and the child's own name touched."""
-    clicks.press(check, road, clicks.shows(check, PUPIL_KANA, NAME_ROLE), timeout=20)
+    # A PC that serves several classes asks for the class first.
+    clicks.press(check, road, lambda: clicks.shows(check, PUPIL_KANA, NAME_ROLE)()
+                 or clicks.shows(check, CLASS, pyatspi.ROLE_PUSH_BUTTON)(), timeout=20)
+    if clicks.find(check, CLASS, pyatspi.ROLE_PUSH_BUTTON, 0.5) is not None:
+        clicks.press(check, CLASS, clicks.shows(check, PUPIL_KANA, NAME_ROLE), what="the class")
     names = [o.name for o in pyatspi.findAllDescendants(clicks.program_app(check.program.pid), lambda o: o is not None
              and o.getRole() == NAME_ROLE and clicks.showing(o))]
     print(f"{road}: the names screen shows", names)
@@ -195,6 +203,73 @@ def drive(check_all, build, server, work):
     end_pc(check, folder)
 
 
+def fail_a_test(check):
+    """A test left unanswered to its end, marked (failed, so stored at once), its review left."""
+    choose_pupil(check, "べんきょう")
+    clicks.press(check, "しけん", clicks.shows(check, "スタート", pyatspi.ROLE_PUSH_BUTTON))
+    clicks.press(check, "スタート", clicks.shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON))
+    clicks.press(check, "はじめ", clicks.shows(check, "つぎ", pyatspi.ROLE_PUSH_BUTTON))
+    number = clicks.label_at(check, "つぎ", 4980, 150)
+    for n in range(1, 11):
+        then = (lambda: number.name == str(n + 1)) if n < 10 else \
+            clicks.shows(check, "もんだいはおわりました", prefix=True)
+        clicks.press(check, "つぎ", then, what=f"problem {n}: つぎ, no answer", settle=False)
+    clicks.press(check, "OK", clicks.shows(check, "てんをつける", pyatspi.ROLE_PUSH_BUTTON), what="OK of もんだいはおわりました")
+    clicks.press(check, "てんをつける", clicks.shows(check, "OK", pyatspi.ROLE_PUSH_BUTTON), timeout=30)
+    clicks.dismiss_messages(check)
+    clicks.press(check, "やめる", clicks.shows(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON), what="やめる of the review",
+                 timeout=20)
+
+
+def start_teacher(build, work, server, role):
+    folder = tempfile.mkdtemp(dir=work)
+    env = dict(os.environ, HOME=folder, XDG_DATA_HOME=folder + "/data", XDG_CONFIG_HOME=folder + "/config",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **server.pc_service(folder, role, role + "-secret"))
+    program = subprocess.Popen([os.path.join(build, "morepo1"), "--teacher"], env=env, stderr=subprocess.DEVNULL)
+    print(f"teacher {role}: started")
+    return clicks.Check(program)
+
+
+def drive_teacher(checks, build, server, work):
+    for role, name in [("teacher_sato", CLASS), ("teacher_ito", "1年2組")]:
+        server.psql("school", f"CREATE ROLE {role} LOGIN PASSWORD '{role}-secret' IN ROLE morepo1_teacher")
+        told = server.as_owner(build, "--school-teacher", role, name)
+        print(told.stdout.strip() or told.stderr.strip())
+    sato = start_teacher(build, work, server, "teacher_sato")
+    ito = start_teacher(build, work, server, "teacher_ito")
+    checks += [sato, ito]
+    if not clicks.until(lambda: showing_text(sato, PUPIL), 30):
+        sato.fail("the teacher's view never showed the class's names")
+        raise clicks.Stopped()
+    if not clicks.until(lambda: showing_text(ito, "森 紬"), 30):
+        ito.fail("the second teacher's view never showed their own class")
+    print("teacher_sato's view shows", PUPIL, "; teacher_ito's shows 森 紬")
+
+    folder, prog, check = start_pc(build, work, "PC 3", server.pc_service(work))
+    checks.append(check)
+    clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30)
+    time.sleep(clicks.SETTLE)
+    tests = lambda: server.psql("school", "SELECT count(*) FROM morepo1.sets s JOIN morepo1.pupils p ON p.id = s.pupil_id "  # noqa: E731
+                                f"WHERE p.name = '{PUPIL}' AND s.mode = 'test'").stdout.strip()
+    fail_a_test(check)
+    if showing_text(sato, "つまずき"):
+        sato.fail("つまずき shown after one failed test")
+    fail_a_test(check)
+    if not clicks.until(lambda: tests() == "3", 15):
+        check.fail("the second failed test did not reach the server")
+    on_server = time.time()
+    marked = clicks.until(lambda: showing_text(sato, "つまずき"), 10)
+    print(f"teacher_sato's view marked つまずき {time.time() - on_server:.2f} s after the set was seen on the server")
+    if not marked:
+        sato.fail("the teacher's view did not mark つまずき")
+    if showing_text(ito, PUPIL) or showing_text(ito, "つまずき"):
+        ito.fail("the second teacher sees the other class's child")
+    end_pc(check, folder)
+    for teacher in (sato, ito):
+        teacher.program.terminate()
+        teacher.program.wait(timeout=10)
+
+
 def drive_school(args, build, choice):
     global pyatspi, NAME_ROLE
     import pyatspi
@@ -208,7 +283,7 @@ def drive_school(args, build, choice):
         setup = server.as_owner(build, "--school-setup")
         csv = work + "/class.csv"
         with open(csv, "w", encoding="utf-8") as f:
-            f.write(f"クラス,名前,よみ\n{CLASS},{PUPIL},{PUPIL_KANA}\n{CLASS},森 湊,\n")
+            f.write(f"クラス,名前,よみ\n{CLASS},{PUPIL},{PUPIL_KANA}\n{CLASS},森 湊,\n1年2組,森 紬,もり つむぎ\n")
         roster = server.as_owner(build, "--school-roster", csv)
         print(setup.stdout.strip(), "/", roster.stdout.strip())
         made = server.psql("school", "CREATE ROLE pc_room1 LOGIN PASSWORD 'pc-secret' IN ROLE morepo1_pc")
@@ -216,6 +291,7 @@ def drive_school(args, build, choice):
             print("FAIL: the server could not be set up:", setup.stderr, roster.stderr, made.stderr)
             return 1
         drive(checks, build, server, work)
+        drive_teacher(checks, build, server, work)
     except clicks.Stopped:
         pass
     except Exception as e:  # noqa: BLE001  a failure of the check is told
