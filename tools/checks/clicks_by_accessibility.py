@@ -331,9 +331,10 @@ def drive(check, prog, config):
     press(check, "おわり", lambda: check.program.poll() is not None, what="おわり of the menu", settle=False)
 
 
-def answer_kind_1(check):
+def answer_kind_1(check, wrong=False):
     """A set of kind 1 from its はじめ to the marks' message: each problem's pictures
-    counted and the count answered on the pad, then marked."""
+    counted and the count answered on the pad (`wrong`: one more, or 1 for 9 and
+    10, so every answer is wrong), then marked."""
     note_buttons(check, "problem", DESIGNED["problem"])
     press(check, "はじめ", shows(check, "つぎ", pyatspi.ROLE_PUSH_BUTTON))
     note_buttons(check, "problem", ["つぎ", "1", "6"])
@@ -348,7 +349,8 @@ def answer_kind_1(check):
             check.fail(f"problem {n}: no pictures to count")
             raise Stopped()
         typed = ""
-        for digit in str(count):
+        given = (count + 1 if count < 9 else 1) if wrong else count
+        for digit in str(given):
             typed += digit
             press(check, digit, lambda: answer.name == typed, what=f"problem {n}: {digit}", settle=False)
         if n < 10:
@@ -356,7 +358,7 @@ def answer_kind_1(check):
             press(check, "つぎ", lambda: number.name == str(n + 1), what=f"problem {n}: つぎ")
         else:
             press(check, "つぎ", shows(check, "もんだいはおわりました", prefix=True), what=f"problem {n}: つぎ")
-        print(f"problem {n}: {count} pictures, answered {count}")
+        print(f"problem {n}: {count} pictures, answered {given}")
     press(check, "OK", shows(check, "てんをつける", pyatspi.ROLE_PUSH_BUTTON), what="OK of もんだいはおわりました")
     note_buttons(check, "marking", DESIGNED["marking"])
     press(check, "てんをつける", shows(check, "OK", pyatspi.ROLE_PUSH_BUTTON), timeout=30)

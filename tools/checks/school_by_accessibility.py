@@ -33,6 +33,7 @@ CLASS = "1年1組"
 # The names screen's buttons as designed (twips), for the table of reported and drawn places.
 NAMES = {"しけん": (240, 6420, 2280, 720), "れんしゅう": (2700, 6420, 2280, 720), "もどる": (7560, 6420, 1920, 720)}
 PUPIL, PUPIL_KANA = "北川 楓", "きたがわ かえで"
+OTHER = "森 湊"  # no reading: shown as written
 
 
 class Server:
@@ -96,19 +97,20 @@ def end_pc(check, folder):
     shutil.rmtree(folder, ignore_errors=True)
 
 
-def choose_pupil(check, road):
+def choose_pupil(check, road, pupil=None):
     """From the menu to the class's names, and the child's own name touched."""
+    pupil = pupil or PUPIL_KANA
     # A PC that serves several classes asks for the class first.
-    clicks.press(check, road, lambda: clicks.shows(check, PUPIL_KANA, NAME_ROLE)()
+    clicks.press(check, road, lambda: clicks.shows(check, pupil, NAME_ROLE)()
                  or clicks.shows(check, CLASS, pyatspi.ROLE_PUSH_BUTTON)(), timeout=20)
     if clicks.find(check, CLASS, pyatspi.ROLE_PUSH_BUTTON, 0.5) is not None:
-        clicks.press(check, CLASS, clicks.shows(check, PUPIL_KANA, NAME_ROLE), what="the class")
+        clicks.press(check, CLASS, clicks.shows(check, pupil, NAME_ROLE), what="the class")
     names = [o.name for o in pyatspi.findAllDescendants(clicks.program_app(check.program.pid), lambda o: o is not None
              and o.getRole() == NAME_ROLE and clicks.showing(o))]
     print(f"{road}: the names screen shows", names)
     clicks.note_buttons(check, "names", {n: d for n, d in NAMES.items() if road == "べんきょう" or n == "もどる"})
     if road == "べんきょう":
-        clicks.press(check, PUPIL_KANA, lambda: clicks.find(check, PUPIL_KANA, NAME_ROLE, 0.01)
+        clicks.press(check, pupil, lambda: clicks.find(check, pupil, NAME_ROLE, 0.01)
                      .getState().contains(pyatspi.STATE_CHECKED), what="the name", role=NAME_ROLE,
                      settle=False)
 
@@ -204,21 +206,23 @@ def drive(check_all, build, server, work):
 
 
 def fail_a_test(check):
-    """A test left unanswered to its end, marked (failed, so stored at once), its review left."""
-    choose_pupil(check, "べんきょう")
+    """The other child's first test (kind 1) with every answer wrong: marked, failed and so
+    stored at once; its review left."""
+    choose_pupil(check, "べんきょう", OTHER)
     clicks.press(check, "しけん", clicks.shows(check, "スタート", pyatspi.ROLE_PUSH_BUTTON))
     clicks.press(check, "スタート", clicks.shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON))
-    clicks.press(check, "はじめ", clicks.shows(check, "つぎ", pyatspi.ROLE_PUSH_BUTTON))
-    number = clicks.label_at(check, "つぎ", 4980, 150)
-    for n in range(1, 11):
-        then = (lambda: number.name == str(n + 1)) if n < 10 else \
-            clicks.shows(check, "もんだいはおわりました", prefix=True)
-        clicks.press(check, "つぎ", then, what=f"problem {n}: つぎ, no answer", settle=False)
-    clicks.press(check, "OK", clicks.shows(check, "てんをつける", pyatspi.ROLE_PUSH_BUTTON), what="OK of もんだいはおわりました")
-    clicks.press(check, "てんをつける", clicks.shows(check, "OK", pyatspi.ROLE_PUSH_BUTTON), timeout=30)
+    clicks.answer_kind_1(check, wrong=True)
     clicks.dismiss_messages(check)
     clicks.press(check, "やめる", clicks.shows(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON), what="やめる of the review",
                  timeout=20)
+
+
+def stuck_mark(check):
+    """The つまずき mark of a pupil's row (not the column's heading)."""
+    app = clicks.program_app(check.program.pid)
+    return app is not None and pyatspi.findDescendant(
+        app, lambda o: o is not None and o.getRole() == pyatspi.ROLE_TABLE_CELL and "つまずき" in (o.name or "")
+        and clicks.showing(o), True) is not None
 
 
 def start_teacher(build, work, server, role):
@@ -250,19 +254,22 @@ def drive_teacher(checks, build, server, work):
     clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30)
     time.sleep(clicks.SETTLE)
     tests = lambda: server.psql("school", "SELECT count(*) FROM morepo1.sets s JOIN morepo1.pupils p ON p.id = s.pupil_id "  # noqa: E731
-                                f"WHERE p.name = '{PUPIL}' AND s.mode = 'test'").stdout.strip()
+                                f"WHERE p.name = '{OTHER}' AND s.mode = 'test' AND NOT s.passed").stdout.strip()
     fail_a_test(check)
-    if showing_text(sato, "つまずき"):
+    if not clicks.until(lambda: tests() == "1", 15):
+        check.fail("the first failed test did not reach the server")
+    time.sleep(1)
+    if stuck_mark(sato):
         sato.fail("つまずき shown after one failed test")
     fail_a_test(check)
-    if not clicks.until(lambda: tests() == "3", 15):
+    if not clicks.until(lambda: tests() == "2", 15):
         check.fail("the second failed test did not reach the server")
     on_server = time.time()
-    marked = clicks.until(lambda: showing_text(sato, "つまずき"), 10)
+    marked = clicks.until(lambda: stuck_mark(sato), 10)
     print(f"teacher_sato's view marked つまずき {time.time() - on_server:.2f} s after the set was seen on the server")
     if not marked:
         sato.fail("the teacher's view did not mark つまずき")
-    if showing_text(ito, PUPIL) or showing_text(ito, "つまずき"):
+    if showing_text(ito, PUPIL) or showing_text(ito, OTHER) or stuck_mark(ito):
         ito.fail("the second teacher sees the other class's child")
     end_pc(check, folder)
     for teacher in (sato, ito):
