@@ -18,6 +18,19 @@ bool Reach(SchoolConnection *school, QString *err)
     return false;
 }
 
+// Reached, and its schema the one this program knows.
+bool ReachFitting(SchoolConnection *school, QString *err)
+{
+    if (!Reach(school, err))
+        return false;
+    int version = 0;
+    if (const SchemaState state = CheckSchema(school->conn, &version); state != SchemaState::Fitting) {
+        *err += QStringLiteral("morepo1: %1\n").arg(SchemaStateText(state, version));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSchoolSetup(QString *out, QString *err)
@@ -51,13 +64,8 @@ int RunSchoolRoster(const QString &file, QString *out, QString *err)
         return 2;
     }
     SchoolConnection school;
-    if (!Reach(&school, err))
+    if (!ReachFitting(&school, err))
         return 1;
-    int version = 0;
-    if (const SchemaState state = CheckSchema(school.conn, &version); state != SchemaState::Fitting) {
-        *err += QStringLiteral("morepo1: %1\n").arg(SchemaStateText(state, version));
-        return 1;
-    }
     const RosterImport imported = ImportRoster(school.conn, roster.lines);
     if (!imported.ok) {
         *err += QStringLiteral("morepo1: %1: %2 (nothing imported)\n").arg(file, imported.error);
@@ -73,13 +81,8 @@ int RunSchoolRoster(const QString &file, QString *out, QString *err)
 int RunSchoolTeacher(const QString &role, const QString &className, QString *out, QString *err)
 {
     SchoolConnection school;
-    if (!Reach(&school, err))
+    if (!ReachFitting(&school, err))
         return 1;
-    int version = 0;
-    if (const SchemaState state = CheckSchema(school.conn, &version); state != SchemaState::Fitting) {
-        *err += QStringLiteral("morepo1: %1\n").arg(SchemaStateText(state, version));
-        return 1;
-    }
     const TeacherEdit assigned = AssignTeacher(school.conn, role, className);
     if (!assigned.ok) {
         *err += QStringLiteral("morepo1: --school-teacher: %1\n").arg(assigned.error);

@@ -89,6 +89,16 @@ public:
                     .constData());
     }
 
+    // Login roles in morepo1_teacher (passwordless: the tests reach the socket).
+    void makeTeachers(std::initializer_list<const char *> roles) const
+    {
+        PgConnection su = superuser();
+        for (const char *role : roles)
+            su.exec((QByteArray("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '") + role
+                     + "') THEN CREATE ROLE " + role + " LOGIN IN ROLE morepo1_teacher; END IF; END $$")
+                        .constData());
+    }
+
     PgConnection owner() const
     {
         return PgConnection::Open({{"host", socket}, {"port", port}, {"user", "school_owner"}, {"dbname", db}});

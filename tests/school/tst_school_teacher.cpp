@@ -141,11 +141,8 @@ private slots:
             QSKIP("no test cluster (the school_cluster fixture starts one)");
         cluster.freshDatabase("morepo1_teacher");
         cluster.setUpSchool(home.path());
+        cluster.makeTeachers({"teacher_a", "teacher_b"});
         PgConnection su = cluster.superuser();
-        for (const char *role : {"teacher_a", "teacher_b"})
-            su.exec((QByteArray("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '") + role
-                     + "') THEN CREATE ROLE " + role + " LOGIN IN ROLE morepo1_teacher; END IF; END $$")
-                        .constData());
         su.exec("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'not_a_teacher') THEN "
                 "CREATE ROLE not_a_teacher LOGIN; END IF; END $$");
         PgConnection owner = cluster.owner();

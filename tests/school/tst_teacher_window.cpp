@@ -137,11 +137,7 @@ private slots:
             QSKIP("no test cluster (the school_cluster fixture starts one)");
         cluster.freshDatabase("morepo1_teacherwindow");
         cluster.setUpSchool(home.path());
-        PgConnection su = cluster.superuser();
-        for (const char *role : {"teacher_a", "teacher_b"})
-            su.exec((QByteArray("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '") + role
-                     + "') THEN CREATE ROLE " + role + " LOGIN IN ROLE morepo1_teacher; END IF; END $$")
-                        .constData());
+        cluster.makeTeachers({"teacher_a", "teacher_b"});
         PgConnection owner = cluster.owner();
         const RosterImport roster = ImportRoster(
             owner, {{1, QStringLiteral("1くみ"), QStringLiteral("あおい"), QStringLiteral("あおい")},
