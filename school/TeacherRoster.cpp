@@ -100,11 +100,12 @@ ClassListImport ImportClassList(PgConnection &conn, const QByteArray &csv)
                 RosterRefusal{line.line, QStringLiteral("「%1」は 先生のクラスではありません").arg(line.className)});
     std::sort(outcome.refused.begin(), outcome.refused.end(),
               [](const RosterRefusal &a, const RosterRefusal &b) { return a.line < b.line; });
-    if (!outcome.refused.isEmpty())
-        return outcome;
     PgResult failure;
+    // The good lines go in together, or none of them; the refused are named beside.
     outcome.ok = InTransaction(conn, &failure, [&] {
         for (const RosterLine &line : file.lines) {
+            if (!own.contains(line.className))
+                continue;
             const PgResult step = conn.exec(
                 "INSERT INTO morepo1.pupils (class_id, name, reading) VALUES ($1, $2, $3) "
                 "ON CONFLICT (class_id, name) DO NOTHING RETURNING id",

@@ -31,6 +31,6 @@ struct ClassListImport {
     QString error;                 // the server's refusal, when it refused
 };
 // A class list (RosterCsv's columns and encodings) into the teacher's own
-// classes: a line naming another class is refused; any refused line, and
-// nothing is imported.
+// classes: every good line is added, all in one transaction (on a failure,
+// none); a bad line, or one naming another class, is refused and named.
 ClassListImport ImportClassList(PgConnection &conn, const QByteArray &csv);

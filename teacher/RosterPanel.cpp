@@ -234,13 +234,17 @@ void RosterPanel::cmdImport_Click()
                              .arg(path)
                              .arg(result.pupilsAdded)
                              .arg(result.pupilsPresent);
+                if (!result.refused.isEmpty())
+                    lines << QStringLiteral("次の %1 行は 読み込んでいません。直してから もう一度 読み込めます"
+                                            "（もういる人は 二度 加わりません）。")
+                                 .arg(result.refused.size());
             } else {
                 lines << QStringLiteral("%1 は 読み込んでいません。名簿は 変わっていません。").arg(path);
-                for (const RosterRefusal &r : result.refused)
-                    lines << QStringLiteral("%1 行目: %2").arg(r.line).arg(r.reason);
-                if (!result.error.isEmpty())
-                    lines << result.error;
             }
+            for (const RosterRefusal &r : result.refused)
+                lines << QStringLiteral("%1 行目: %2").arg(r.line).arg(r.reason);
+            if (!result.error.isEmpty())
+                lines << result.error;
             lblImport->setText(lines.join(QLatin1Char('\n')));
             ShowMessage(window(), lines.join(QLatin1Char('\n')), TeacherTitle);
             if (result.ok) {

@@ -504,26 +504,37 @@ private slots:
         QCOMPARE(cluster.owner().exec("SELECT class_id FROM morepo1.pupils WHERE id = $1", {id}).number(0, 0), classA2);
     }
 
-    void classListWithABadLineImportsNothing()
+    // Bad lines named, every good line added, nothing else changed; the mended
+    // list again adds only who is new.
+    void classListWithBadLinesAddsTheGoodOnes()
     {
         PgConnection a = as("teacher_a");
-        const int before = cluster.owner().exec("SELECT count(*) FROM morepo1.pupils").number(0, 0);
+        PgConnection owner = cluster.owner();
+        const char *everyone = "SELECT string_agg(c.name || '/' || p.name, ',' ORDER BY c.name, p.name) "
+                               "FROM morepo1.pupils p JOIN morepo1.classes c ON c.id = p.class_id";
+        const QString before = owner.exec(everyone).text(0, 0);
         const QByteArray bad = ToCp932(QStringLiteral("組,名前,よみ\r\n1くみ,みなと,みなと\r\n1くみ,,\r\n"
                                                                  "2くみ,ひなた\r\n1くみ-2,りん,りん\r\n"));
-        const ClassListImport refused = ImportClassList(a, bad);
-        QVERIFY(!refused.ok);
-        QCOMPARE(refused.refused.size(), 2);
-        QCOMPARE(refused.refused[0].line, 3);
-        QCOMPARE(refused.refused[1].line, 4);
-        QCOMPARE(refused.refused[1].reason, QStringLiteral("「2くみ」は 先生のクラスではありません"));
-        QCOMPARE(cluster.owner().exec("SELECT count(*) FROM morepo1.pupils").number(0, 0), before);
+        const ClassListImport partly = ImportClassList(a, bad);
+        QVERIFY2(partly.ok, qPrintable(partly.error));
+        QCOMPARE(partly.pupilsAdded, 2);
+        QCOMPARE(partly.refused.size(), 2);
+        QCOMPARE(partly.refused[0].line, 3);
+        QCOMPARE(partly.refused[1].line, 4);
+        QCOMPARE(partly.refused[1].reason, QStringLiteral("「2くみ」は 先生のクラスではありません"));
+        QStringList expected = before.split(QLatin1Char(','));
+        expected << QStringLiteral("1くみ/みなと") << QStringLiteral("1くみ-2/りん");
+        expected.sort();
+        QStringList now = owner.exec(everyone).text(0, 0).split(QLatin1Char(','));
+        now.sort();
+        QCOMPARE(now, expected);
 
-        const QByteArray good = ToCp932(QStringLiteral("1くみ,みなと,みなと\r\n1くみ-2,りん,りん\r\n1くみ,あおい\r\n"));
+        const QByteArray good = ToCp932(QStringLiteral("1くみ,みなと,みなと\r\n1くみ-2,りん,りん\r\n1くみ,そら\r\n"));
         const ClassListImport imported = ImportClassList(a, good);
         QVERIFY2(imported.ok, qPrintable(imported.error));
-        QCOMPARE(imported.pupilsAdded, 2);
-        QCOMPARE(imported.pupilsPresent, 1);
-        QCOMPARE(cluster.owner().exec("SELECT count(*) FROM morepo1.pupils").number(0, 0), before + 2);
+        QVERIFY(imported.refused.isEmpty());
+        QCOMPARE(imported.pupilsAdded, 1);
+        QCOMPARE(imported.pupilsPresent, 2);
     }
 
     void classCsvHasTheHomeColumnsWithTheClass()

@@ -356,8 +356,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(*w, QStringLiteral("湊")) < 0 && w->tblPupils->rowCount() > 0, Generous);
     }
 
-    // A class list in Shift_JIS with one bad line: nothing imported, the line named.
-    void classListWithABadLineImportsNothing()
+    // A class list in Shift_JIS with one bad line: the good lines added, the bad one named.
+    void classListWithABadLineAddsTheGoodOnes()
     {
         PgConnection owner = cluster.owner();
         const int before = owner.exec("SELECT count(*) FROM morepo1.pupils").number(0, 0);
@@ -378,16 +378,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!env->messages->calls.isEmpty(), Generous);
         const QString told = env->messages->calls.last().text;
         QVERIFY2(told.contains(QStringLiteral("3 行目: 「2くみ」は 先生のクラスではありません")), qPrintable(told));
-        QVERIFY(told.contains(QStringLiteral("名簿は 変わっていません")));
+        QVERIFY2(told.contains(QStringLiteral("2 人を加えました")), qPrintable(told));
+        QVERIFY(told.contains(QStringLiteral("次の 1 行は 読み込んでいません")));
         QCOMPARE(roster->lblImport->text(), told);
-        QCOMPARE(owner.exec("SELECT count(*) FROM morepo1.pupils").number(0, 0), before);
-
-        QTest::mouseClick(roster->cmdImport, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(env->messages->calls.size(), 2, Generous);
-        QVERIFY2(env->messages->calls.last().text.contains(QStringLiteral("2 人を加えました")),
-                 qPrintable(env->messages->calls.last().text));
         QCOMPARE(owner.exec("SELECT count(*) FROM morepo1.pupils").number(0, 0), before + 2);
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(*w, QStringLiteral("いつき")) >= 0, Generous);
+
+        // The same names again add nobody twice.
+        QTest::mouseClick(roster->cmdImport, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(env->messages->calls.size(), 2, Generous);
+        QVERIFY2(env->messages->calls.last().text.contains(QStringLiteral("0 人を加えました（2 人は もういました）")),
+                 qPrintable(env->messages->calls.last().text));
+        QCOMPARE(owner.exec("SELECT count(*) FROM morepo1.pupils").number(0, 0), before + 2);
     }
 
     void classCsvIsSavedThroughTheDialog()
