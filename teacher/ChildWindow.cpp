@@ -82,7 +82,10 @@ void ChildWindow::showChild(int pupil, const QString &name, const ChildView &chi
                           .arg(progress.tests.size())
                           .arg(progress.practice.size())
                           .arg(child.wrong.size()));
+    // The view lets go of the chart it had without deleting it.
+    QChart *shown = chartView->chart();
     chartView->setChart(MakeProgressChart(progress, passMark, Services::clock().now()).chart);
+    delete shown;
     tblWrong->setRowCount(int(child.wrong.size()));
     for (int r = 0; r < child.wrong.size(); ++r) {
         const WrongProblem &w = child.wrong[r];
