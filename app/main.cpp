@@ -1,5 +1,6 @@
 #include "app/ExportCsvCommand.h"
 #include "app/SchoolCommands.h"
+#include "app/SchoolTrouble.h"
 #include "app/Screens.h"
 #include "app/WindowIcon.h"
 #include "core/AccessibleExtents.h"
@@ -125,7 +126,7 @@ int main(int argc, char *argv[])
     if (!RunStartup(programDir))
         return 0;  // another copy writes these records; it was told, nothing was touched
     // School mode beside the home mode, when the school's service is configured.
-    StartSchoolMode([](const QString &text) { ShowMessage(Form::Running(), text); });
+    StartSchoolMode(&TellSchoolTrouble);
     OnShutdownSignal(&EndProgramOnSignal);
     QApplication::setWindowIcon(WindowIcon(iconPictures.get()));
     ShowScreen(QStringLiteral("frmMenu"), nullptr);

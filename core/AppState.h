@@ -57,8 +57,9 @@ struct AppState {
     // Set when the records folder could not be made: nothing is written and
     // the start says so once.
     bool RecordsFolderMissing = false;
-    // What the start found wrong with the files, for the guardian: shown once,
-    // in one message, by the first menu, then emptied.
+    // What the start found wrong with the files, for the guardian, and what
+    // school mode had to say of its server while a child was busy: shown once,
+    // in one message, by the next menu, then emptied.
     QStringList StartNotes;
     QStringList MissingFiles;  // files that come with the program and are not there
     // Set once the program has begun to end: no screen opens and nothing is asked.
