@@ -99,9 +99,28 @@ public:
                         .constData());
     }
 
-    PgConnection owner() const
+    PgConnection owner() const { return as("school_owner"); }
+
+    // The school's database on the socket as a login role (the socket trusts it).
+    PgConnection as(const QByteArray &role) const
     {
-        return PgConnection::Open({{"host", socket}, {"port", port}, {"user", "school_owner"}, {"dbname", db}});
+        return PgConnection::Open({{"host", socket}, {"port", port}, {"user", role}, {"dbname", db}});
+    }
+
+    int classId(const QString &name) const
+    {
+        return owner().exec("SELECT id FROM morepo1.classes WHERE name = $1", {name}).number(0, 0);
+    }
+    int pupilId(const QString &name) const
+    {
+        return owner().exec("SELECT id FROM morepo1.pupils WHERE name = $1", {name}).number(0, 0);
+    }
+    // A new pupil of the class, as the owner adds one.
+    int newPupil(int classId, const QString &name) const
+    {
+        return owner()
+            .exec("INSERT INTO morepo1.pupils (class_id, name) VALUES ($1, $2) RETURNING id", {classId, name})
+            .number(0, 0);
     }
 
     QByteArray port, socket, db;

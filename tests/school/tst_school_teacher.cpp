@@ -66,23 +66,9 @@ class TestSchoolTeacher : public QObject {
     int pupilA = 0, pupilB = 0;
     QDateTime nextStamp = QDateTime(QDate(2026, 5, 1), QTime(9, 0), QTimeZone(9 * 3600));
 
-    PgConnection as(const QByteArray &role) const
-    {
-        return PgConnection::Open({{"host", cluster.socket}, {"port", cluster.port}, {"user", role}, {"dbname", cluster.db}});
-    }
-
-    int classId(const QString &name)
-    {
-        return cluster.owner().exec("SELECT id FROM morepo1.classes WHERE name = $1", {name}).number(0, 0);
-    }
-
-    // A new pupil of the class, as the owner adds one.
-    int newPupil(int classId, const QString &name)
-    {
-        return cluster.owner()
-            .exec("INSERT INTO morepo1.pupils (class_id, name) VALUES ($1, $2) RETURNING id", {classId, name})
-            .number(0, 0);
-    }
+    PgConnection as(const QByteArray &role) const { return cluster.as(role); }
+    int classId(const QString &name) const { return cluster.classId(name); }
+    int newPupil(int classId, const QString &name) const { return cluster.newPupil(classId, name); }
 
     // Stored as a PC stores a finished set, a minute after the one before.
     SchoolSet store(int pupil, const Done &done, const QDateTime &stamp = {})

@@ -54,20 +54,9 @@ class TestTeacherWindow : public QObject {
     int aoi = 0, yuto = 0;
     QDateTime nextStamp = QDateTime::currentDateTime().addSecs(-3600);
 
-    int classId(const QString &name)
-    {
-        return cluster.owner().exec("SELECT id FROM morepo1.classes WHERE name = $1", {name}).number(0, 0);
-    }
-    int pupilId(const QString &name)
-    {
-        return cluster.owner().exec("SELECT id FROM morepo1.pupils WHERE name = $1", {name}).number(0, 0);
-    }
-    int newPupil(int classId, const QString &name)
-    {
-        return cluster.owner()
-            .exec("INSERT INTO morepo1.pupils (class_id, name) VALUES ($1, $2) RETURNING id", {classId, name})
-            .number(0, 0);
-    }
+    int classId(const QString &name) const { return cluster.classId(name); }
+    int pupilId(const QString &name) const { return cluster.pupilId(name); }
+    int newPupil(int classId, const QString &name) const { return cluster.newPupil(classId, name); }
 
     // Stored as a PC stores a finished set, a second after the one before;
     // the wrong answers are "9<n>" for problem n.
@@ -92,8 +81,7 @@ class TestTeacherWindow : public QObject {
                                                          right ? QString::number(done.kind + i) : QStringLiteral("9%1").arg(i + 1),
                                                          right};
         }
-        PgConnection pc = PgConnection::Open(
-            {{"host", cluster.socket}, {"port", cluster.port}, {"user", "pc_room1"}, {"dbname", cluster.db}});
+        PgConnection pc = cluster.as("pc_room1");
         QString error;
         if (SchoolLink::SendSet(pc, set, &error) != SchoolLink::Sent::Stored)
             qWarning("store_set: %s", qPrintable(error));

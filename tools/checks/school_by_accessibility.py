@@ -80,8 +80,9 @@ class Server:
         subprocess.run([ROOT + "/tests/school/cluster.sh", "stop", self.dir], check=False)
 
 
-def start_pc(build, work, name, service):
-    """A PC's own program folder and settings, started with the school's service."""
+def start_pc(build, work, name, service, checks):
+    """A PC's own program folder and settings, started with the school's service,
+    until its menu shows (then as long as a quick user waits)."""
     from road_by_accessibility import make_program
     folder, prog, env, command = make_program(build, (20, 2))
     with open(env["XDG_CONFIG_HOME"] + "/morepo1/MOREPO.DAT", "w") as f:
@@ -89,7 +90,13 @@ def start_pc(build, work, name, service):
     env.update(service)
     program = subprocess.Popen(command, env=env, stderr=subprocess.DEVNULL)
     print(f"{name}: started, records in {prog}")
-    return folder, prog, clicks.Check(program)
+    check = clicks.Check(program)
+    checks.append(check)
+    if clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30) is None:
+        check.fail(f"{name}: the menu never showed")
+        raise clicks.Stopped()
+    time.sleep(clicks.SETTLE)
+    return folder, prog, check
 
 
 def end_pc(check, folder):
@@ -127,12 +134,7 @@ def drive(check_all, build, server, work):
     service = server.pc_service(work)
 
     # PC 1: a test of kind 1, passed.
-    folder, prog, check = start_pc(build, work, "PC 1", service)
-    check_all.append(check)
-    if clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30) is None:
-        check.fail("the menu never showed")
-        raise clicks.Stopped()
-    time.sleep(clicks.SETTLE)
+    folder, prog, check = start_pc(build, work, "PC 1", service, check_all)
     choose_pupil(check, "べんきょう")
     clicks.press(check, "しけん", clicks.shows(check, "スタート", pyatspi.ROLE_PUSH_BUTTON))
     clicks.press(check, "スタート", clicks.shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON))
@@ -154,10 +156,7 @@ def drive(check_all, build, server, work):
     end_pc(check, folder)
 
     # PC 2: the same child's place, from the server.
-    folder, prog, check = start_pc(build, work, "PC 2", service)
-    check_all.append(check)
-    clicks.find(check, "せいせき", pyatspi.ROLE_PUSH_BUTTON, 30)
-    time.sleep(clicks.SETTLE)
+    folder, prog, check = start_pc(build, work, "PC 2", service, check_all)
     choose_pupil(check, "せいせき")
     # The names screen asked the server for every child; the first touch may come before its answer.
     time.sleep(1)
@@ -168,10 +167,7 @@ def drive(check_all, build, server, work):
     end_pc(check, folder)
 
     # The server away while PC 1 finishes a practice set; back before PC 1 starts again.
-    folder, prog, check = start_pc(build, work, "PC 1 again", service)
-    check_all.append(check)
-    clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30)
-    time.sleep(clicks.SETTLE)
+    folder, prog, check = start_pc(build, work, "PC 1 again", service, check_all)
     choose_pupil(check, "べんきょう")
     clicks.press(check, "れんしゅう", clicks.shows(check, "つぎのページ", pyatspi.ROLE_PUSH_BUTTON))
     server.pg_ctl("stop")
@@ -249,10 +245,7 @@ def drive_teacher(checks, build, server, work):
         ito.fail("the second teacher's view never showed their own class")
     print("teacher_sato's view shows", PUPIL, "; teacher_ito's shows 森 紬")
 
-    folder, prog, check = start_pc(build, work, "PC 3", server.pc_service(work))
-    checks.append(check)
-    clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30)
-    time.sleep(clicks.SETTLE)
+    folder, prog, check = start_pc(build, work, "PC 3", server.pc_service(work), checks)
     tests = lambda: server.psql("school", "SELECT count(*) FROM morepo1.sets s JOIN morepo1.pupils p ON p.id = s.pupil_id "  # noqa: E731
                                 f"WHERE p.name = '{OTHER}' AND s.mode = 'test' AND NOT s.passed").stdout.strip()
     fail_a_test(check)
