@@ -12,6 +12,8 @@ private PostgreSQL 15 server that this check starts and stops itself
    place 1, counted from the server;
 4. the server stopped, PC 1 again: a practice set of kind 1 finished, the
    program ended; the server started, PC 1 started again: the set arrives once;
+   then the server stopped and started again while PC 1 runs on: the set
+   finished meanwhile is sent by the running program, once;
 5. the teacher of the class opens `morepo1 --teacher`: a child fails the same
    test twice on a PC, and the teacher's view marks つまずき by itself (the
    time from the set on the server to the mark is printed); the teacher of
@@ -168,16 +170,7 @@ def drive(check_all, build, server, work):
 
     # The server away while PC 1 finishes a practice set; back before PC 1 starts again.
     folder, prog, check = start_pc(build, work, "PC 1 again", service, check_all)
-    choose_pupil(check, "べんきょう")
-    clicks.press(check, "れんしゅう", clicks.shows(check, "つぎのページ", pyatspi.ROLE_PUSH_BUTTON))
-    server.pg_ctl("stop")
-    print("server stopped")
-    clicks.press(check, "もののかず１", clicks.shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON),
-                 what="kind 1 in the practice list", prefix=True)
-    clicks.answer_kind_1(check)
-    clicks.dismiss_messages(check)
-    if clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30) is None:
-        check.fail("no menu after the practice")
+    practise_kind_1(check, server)
     outbox = prog + "/SchoolOutbox.jsonl"
     waiting = open(outbox).read().count("\n") if os.path.exists(outbox) else 0
     print(f"practice finished with the server away: {waiting} set(s) in the outbox")
@@ -198,7 +191,35 @@ def drive(check_all, build, server, work):
           "; outbox", os.path.getsize(outbox), "bytes")
     if not arrived:
         check.fail("the practice set did not arrive once with the outbox emptied")
+
+    # The server away and back while the class goes on: sent by the running program.
+    time.sleep(clicks.SETTLE)
+    practise_kind_1(check, server)
+    server.pg_ctl("start")
+    began = time.time()
+    print("server started, the program still running")
+    arrived = clicks.until(lambda: count("SELECT count(*) FROM morepo1.sets WHERE pupil_id = PUPIL "
+                                         "AND mode = 'practice'") == "2" and os.path.getsize(outbox) == 0, 90)
+    print(f"the second practice set on the server {time.time() - began:.1f} s after the server was back;"
+          " practice sets", count("SELECT count(*) FROM morepo1.sets WHERE pupil_id = PUPIL AND mode = 'practice'"))
+    if not arrived:
+        check.fail("the set finished while the server was away never arrived, or arrived twice")
+    clicks.dismiss_messages(check)
     end_pc(check, folder)
+
+
+def practise_kind_1(check, server):
+    """The server stopped after the practice list shows; a practice set of kind 1 answered right."""
+    choose_pupil(check, "べんきょう")
+    clicks.press(check, "れんしゅう", clicks.shows(check, "つぎのページ", pyatspi.ROLE_PUSH_BUTTON))
+    server.pg_ctl("stop")
+    print("server stopped")
+    clicks.press(check, "もののかず１", clicks.shows(check, "はじめ", pyatspi.ROLE_PUSH_BUTTON),
+                 what="kind 1 in the practice list", prefix=True)
+    clicks.answer_kind_1(check)
+    clicks.dismiss_messages(check)
+    if clicks.find(check, "べんきょう", pyatspi.ROLE_PUSH_BUTTON, 30) is None:
+        check.fail("no menu after the practice")
 
 
 def fail_a_test(check):
